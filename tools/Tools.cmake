@@ -1,0 +1,23 @@
+# The content compilers, the scripted player and the benchmarks.
+
+set(BAKED ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+add_custom_target(content ALL)
+
+# bake(<kind> <source patterns>...) runs fernhollow-bake-<kind> over the game's and the sandbox's content whenever
+# one of the sources changes. Each writes <kind>.pack, and any large files, into the folder beside the executables.
+function(bake kind)
+    foreach(pair "content;content" "sandbox/content;sandbox-content")
+        list(POP_FRONT pair from to)
+        list(TRANSFORM ARGN PREPEND ${CMAKE_SOURCE_DIR}/${from}/ OUTPUT_VARIABLE patterns)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+        # The list itself is an input, so that deleting a file bakes again.
+        file(CONFIGURE OUTPUT ${to}-${kind}.list CONTENT "${sources}" @ONLY)
+        add_custom_command(
+            OUTPUT ${BAKED}/${to}/${kind}.pack
+            COMMAND fernhollow-bake-${kind} ${CMAKE_SOURCE_DIR}/${from} ${BAKED}/${to}
+            DEPENDS fernhollow-bake-${kind} ${sources} ${CMAKE_BINARY_DIR}/${to}-${kind}.list
+            COMMENT "Baking ${from}: ${kind}")
+        add_custom_target(${to}-${kind} DEPENDS ${BAKED}/${to}/${kind}.pack)
+        add_dependencies(content ${to}-${kind})
+    endforeach()
+endfunction()
