@@ -21,3 +21,11 @@ function(bake kind)
         add_dependencies(content ${to}-${kind})
     endforeach()
 endfunction()
+
+module(tools/bake/Art Library::Svg Library::SDL)
+program(fernhollow-bake-art SOURCES tools/bake/Art/Main.cpp USES tools/bake/Art)
+bake(art art/*.svg)
+# Pixel loops are too slow unoptimised or sanitized, whatever the game itself is built with.
+set_target_properties(tools.bake.Art PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+target_compile_options(tools.bake.Art PRIVATE -O2 -fno-sanitize=all)
+target_compile_definitions(tools.bake.Art PRIVATE FERNHOLLOW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
