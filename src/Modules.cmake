@@ -2,6 +2,14 @@
 # Includes may only follow these lines (tools/check-includes).
 
 # The engine
+module(Engine/Object)
+module(Engine/Reflection Engine/Object)
+module(Engine/System Engine/Reflection)
+module(Engine/Injection Engine/Reflection)
+module(Engine/Async Engine/System)
+module(Engine/Scene Engine/Async Engine/Injection)
+module(Engine/Serialization Engine/Reflection)
+module(Engine/Assets Engine/Scene Engine/Serialization)
 
 # Building blocks
 

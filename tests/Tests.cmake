@@ -1,12 +1,24 @@
-# One test program for each module that has a folder of the same path here.
+# A test program for each module that has a folder of the same path here. Folders named Support are modules of their
+# own, with the fixtures that several programs share.
+
+module(tests/Support Engine/Assets tools/bake/Data Library::Test)
+
+# test_uses(<module> <modules>...) gives a module's tests more than the module itself uses. `content` bakes the game.
+function(test_uses module)
+    set_property(GLOBAL APPEND PROPERTY TEST_USES_${module} ${ARGN})
+endfunction()
+
+include(tests/Uses.cmake)
 
 get_property(modules GLOBAL PROPERTY MODULES)
 foreach(module IN LISTS modules)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${module}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/Support/")
     if(NOT sources)
         continue()
     endif()
+    get_property(uses GLOBAL PROPERTY TEST_USES_${module})
     string(REPLACE "/" "." name test-${module})
-    program(${name} SOURCES ${sources} USES ${module} Library::Test GTest::gtest_main)
+    program(${name} SOURCES ${sources} USES ${module} ${uses} tests/Support GTest::gtest_main)
     add_test(NAME ${module} COMMAND ${name})
 endforeach()

@@ -32,3 +32,4 @@ target_compile_definitions(tools.bake.Art PRIVATE FERNHOLLOW_SOURCE_DIR="${CMAKE
 module(tools/bake/Audio Library::Synth Library::SoundFile)
 program(fernhollow-bake-audio SOURCES tools/bake/Audio/Main.cpp USES tools/bake/Audio)
 bake(audio audio/*.notes)
+module(tools/bake/Data Library::Yaml)

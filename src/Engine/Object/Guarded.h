@@ -1,0 +1,22 @@
+#pragma once
+
+#include <exception>
+
+namespace Fernhollow::Engine {
+
+/// Writes the exception to the console.
+void ReportException(const std::exception_ptr& exception);
+
+/// Runs the action; an exception is logged and goes no further. False when there was one.
+template <class Action>
+bool Guarded(Action&& action) {
+    try {
+        action();
+        return true;
+    } catch (...) {
+        ReportException(std::current_exception());
+        return false;
+    }
+}
+
+}  // namespace Fernhollow::Engine

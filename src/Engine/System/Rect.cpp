@@ -1,0 +1,11 @@
+#include "Engine/System/Rect.h"
+
+#include "Engine/Reflection/Describe.h"
+
+namespace Fernhollow::Engine {
+
+DESCRIBE(Rect) {
+    type.Field("min", &Rect::min).Field("max", &Rect::max);
+}
+
+}  // namespace Fernhollow::Engine

@@ -1,0 +1,2 @@
+# Shared fixtures, and what each module's tests need beyond the module itself.
+
