@@ -13,6 +13,10 @@ module(Engine/Assets Engine/Scene Engine/Serialization)
 module(Engine/Tween Engine/Scene)
 
 # Building blocks
+module(Architecture/Collections Engine/Reflection)
+module(Architecture/Pooling Engine/Scene)
+module(Architecture/RandomUtilities Engine/System)
+module(RangeUtils Engine/System)
 
 # Services and the interface framework
 
