@@ -10,6 +10,7 @@ module(Engine/Async Engine/System)
 module(Engine/Scene Engine/Async Engine/Injection)
 module(Engine/Serialization Engine/Reflection)
 module(Engine/Assets Engine/Scene Engine/Serialization)
+module(Engine/Services Engine/Assets)
 module(Engine/Tween Engine/Scene)
 
 # Building blocks
