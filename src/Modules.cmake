@@ -11,6 +11,7 @@ module(Engine/Scene Engine/Async Engine/Injection)
 module(Engine/Serialization Engine/Reflection)
 module(Engine/Assets Engine/Scene Engine/Serialization)
 module(Engine/Services Engine/Assets)
+module(Engine/Render Engine/Assets)
 module(Engine/Tween Engine/Scene)
 
 # Building blocks

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "Engine/Render/Mesh.h"
+
+namespace Fernhollow::Engine {
+
+/// Quads that the device can draw in one call.
+struct Batch {
+    Texture* texture = nullptr;
+    BlendMode blend = BlendMode::Normal;
+    std::vector<Vertex> vertices;
+};
+
+/// Gathers meshes, given from back to front, into few batches. A mesh joins the earliest batch of its texture that
+/// it can reach without passing under something that it overlaps. So the tiles, items and counts of a whole board
+/// make three batches, and the picture is the same as if they were drawn one by one.
+class Batcher {
+public:
+    /// Forgets the batches and keeps their memory.
+    void Clear() { _count = 0; }
+
+    /// `clip` is in the space that `placement` leads to.
+    void Add(const Mesh& mesh, const Affine& placement, const Color& color, const Bounds& clip);
+
+    std::span<const Batch> Batches() const { return {_batches.data(), _count}; }
+
+private:
+    /// Where a batch has drawn. Boxes come in runs of neighbours, and a run that is far away is passed in one test.
+    class Footprint {
+    public:
+        void Clear();
+        void Add(const Bounds& box);
+        bool Overlaps(const Bounds& box) const;
+
+    private:
+        static constexpr size_t RunLength = 8;
+
+        std::vector<Bounds> _boxes;
+        std::vector<Bounds> _runs;
+    };
+
+    Batch& BatchFor(Texture* texture, BlendMode blend, const Bounds& box);
+    void Open(Texture* texture, BlendMode blend);
+
+    std::vector<Batch> _batches;
+    std::vector<Footprint> _footprints;
+    size_t _count = 0;
+};
+
+}  // namespace Fernhollow::Engine

@@ -1,0 +1,42 @@
+#include "Engine/Render/Device/TextureCache.h"
+
+#include "Engine/Object/Guarded.h"
+
+namespace Fernhollow::Engine {
+namespace {
+
+void Desaturate(Bitmap& bitmap) {
+    for (Color32& pixel : bitmap.pixels) {
+        pixel.r = pixel.g = pixel.b = static_cast<uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);
+    }
+}
+
+}  // namespace
+
+IDeviceTexture* TextureCache::Prepare(Texture& texture) {
+    const int endOfChanges = std::exchange(texture._endOfChangedRows, 0);
+    const auto known = std::ranges::find(_entries, &texture, [](const Entry& entry) { return entry.texture.Get(); });
+    if (known == _entries.end()) {
+        Entry& entry = _entries.emplace_back(Entry{texture});
+        Guarded([&] { entry.copy = Load(texture); });
+        return entry.copy.get();
+    }
+    if (known->copy && endOfChanges > 0) {
+        known->copy->Update(texture._bitmap, texture._firstChangedRow, endOfChanges - texture._firstChangedRow);
+    }
+    return known->copy.get();
+}
+
+void TextureCache::Tidy(bool halfSize) {
+    const bool sizeChanged = std::exchange(_halfSize, halfSize) != halfSize;
+    std::erase_if(_entries, [&](const Entry& entry) { return !entry.texture || sizeChanged; });
+}
+
+std::unique_ptr<IDeviceTexture> TextureCache::Load(const Texture& texture) const {
+    const std::string& file = _halfSize && !texture._halfFile.empty() ? texture._halfFile : texture._file;
+    Bitmap bitmap = file.empty() ? texture._bitmap : _device.LoadBitmap(std::filesystem::path(texture.Folder) / file);
+    if (texture._isGreyscale) Desaturate(bitmap);
+    return _device.CreateTexture(bitmap);
+}
+
+}  // namespace Fernhollow::Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Render/Device/IGraphicsDevice.h"
+#include "Engine/Render/Texture.h"
+
+namespace Fernhollow::Engine {
+
+/// The device's copies of the textures that have been drawn.
+class TextureCache {
+public:
+    explicit TextureCache(IGraphicsDevice& device) : _device(device) {}
+
+    /// Loads the texture, or sends what was written to it. A page that cannot be read is logged once and gives null.
+    IDeviceTexture* Prepare(Texture& texture);
+
+    /// Chooses between the full and the half-size pages, and drops the copies that are of no more use.
+    void Tidy(bool halfSize);
+
+private:
+    struct Entry {
+        Weak<Texture> texture;
+        std::unique_ptr<IDeviceTexture> copy;
+    };
+
+    std::unique_ptr<IDeviceTexture> Load(const Texture& texture) const;
+
+    IGraphicsDevice& _device;
+    std::vector<Entry> _entries;
+    bool _halfSize = false;
+};
+
+}  // namespace Fernhollow::Engine

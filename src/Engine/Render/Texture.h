@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Engine/Object/Asset.h"
+#include "Engine/Object/Ref.h"
+#include "Engine/Render/Device/Bitmap.h"
+#include "Engine/System/Math.h"
+
+namespace Fernhollow::Engine {
+
+/// A picture to draw from: a baked atlas page, which is not read until it is first drawn, or one filled by code.
+class Texture final : public Asset {
+public:
+    Texture() = default;
+    /// A texture for code to `Write` to. It starts as clear white, so that filtering leaves no dark rims.
+    explicit Texture(Vec2Int size) : _size(size), _bitmap(size, {255, 255, 255, 0}) {}
+
+    Vec2Int Size() const { return _size; }
+
+    /// Copies the patch in, with its top left corner at the given pixel. Throws when it does not fit.
+    void Write(Vec2Int corner, const Bitmap& patch);
+
+    /// The same page without its colours. It costs a second copy on the device once it is drawn.
+    Texture& Greyscale();
+
+private:
+    friend class TextureCache;
+    friend Description<Texture>;
+
+    Vec2Int _size{1};
+    std::string _file;
+    std::string _halfFile;
+    bool _isGreyscale = false;
+    Ref<Texture> _greyscale;
+
+    Bitmap _bitmap;
+    int _firstChangedRow = 0;
+    int _endOfChangedRows = 0;
+};
+
+}  // namespace Fernhollow::Engine
