@@ -13,6 +13,8 @@ module(Engine/Assets Engine/Scene Engine/Serialization)
 module(Engine/Services Engine/Assets)
 module(Engine/Render Engine/Assets)
 module(Engine/Tween Engine/Scene)
+module(Engine/Audio Engine/Scene)
+module(Engine/Platform/Audio Engine/Audio Library::SDL Library::SoundFile)
 
 # Building blocks
 module(Architecture/Collections Engine/Reflection)

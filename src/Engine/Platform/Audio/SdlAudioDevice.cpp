@@ -4,8 +4,10 @@
 #include <SDL_mixer.h>
 
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Object/Console.h"
+#include "Engine/Object/Ref.h"
 #include "Engine/Platform/Audio/SoundStream.h"
-#include "Engine/System/Console.h"
+#include "Engine/System/Application.h"
 
 namespace Fernhollow::Engine {
 namespace {
@@ -28,22 +30,22 @@ void CloseStream(int, void* stream) {
 
 }  // namespace
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+void SdlAudioDevice::Install() {
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // No format changes are allowed, so streams can be mixed just as they are decoded.
     if (started && Mix_OpenAudioDevice(SoundStream::SampleRate, AUDIO_S16SYS, SoundStream::Channels, BufferFrames,
                                        nullptr, 0) == 0)
-        return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice());
+        return Use(New<SdlAudioDevice>());
 
-    Console::Info(fmt::format("Playing without sound: {}", SDL_GetError()));
+    Console::Message(fmt::format("Playing without sound: {}", SDL_GetError()));
     if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
 }
 
 SdlAudioDevice::SdlAudioDevice() : _silence(nullptr, &Mix_FreeChunk) {
     static std::array<Uint8, 4096> zeros{};
     _silence.reset(Mix_QuickLoad_RAW(zeros.data(), zeros.size()));
     Mix_AllocateChannels(ChannelCount);
+    Application::Current().OnPause.Add(this, &SdlAudioDevice::SetPaused);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {

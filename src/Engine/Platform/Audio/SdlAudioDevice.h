@@ -1,4 +1,3 @@
-// Plays clips on the computer's sound output.
 #pragma once
 
 #include <array>
@@ -12,23 +11,25 @@ struct Mix_Chunk;
 
 namespace Fernhollow::Engine {
 
+/// Plays clips on the computer's sound output, and holds them while the game is paused.
 class SdlAudioDevice final : public IAudioDevice {
 public:
-    /// None when the computer has no sound output; the game then plays silently.
-    static std::unique_ptr<SdlAudioDevice> Open();
+    /// Makes it the device of this run. Without a sound output it says so once, and the game plays silently.
+    static void Install();
+
+    /// For `Install`, which has opened the mixer.
+    SdlAudioDevice();
     ~SdlAudioDevice() override;
 
     Voice Play(const AudioClip& clip, bool loop, float gain) override;
     void SetGain(Voice voice, float gain) override;
     void Stop(Voice voice) override;
-    void SetPaused(bool paused) override;
 
 private:
     static constexpr int ChannelCount = 32;
     using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
-    SdlAudioDevice();
-
+    void SetPaused(bool paused);
     bool PlayWhole(int channel, const AudioClip& clip, bool loop);
     bool PlayStreamed(int channel, const AudioClip& clip, bool loop);
     /// -1 once the voice's channel has gone to another.

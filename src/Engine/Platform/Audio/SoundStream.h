@@ -1,4 +1,3 @@
-// Decodes a long sound file piece by piece while it plays.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +9,7 @@
 
 namespace Fernhollow::Engine {
 
+/// Decodes a long sound file piece by piece while it plays.
 class SoundStream {
 public:
     static constexpr int SampleRate = 44100;
