@@ -17,14 +17,25 @@ module(Engine/Audio Engine/Scene)
 module(Engine/Platform/Audio Engine/Audio Library::SDL Library::SoundFile)
 
 # Building blocks
+module(Architecture/Logger Engine/System)
+module(Architecture/IDUtils Engine/Reflection)
+module(Architecture/Patterns Architecture/Logger Engine/Assets)
+module(Architecture/Events Architecture/Patterns)
+module(Architecture/Tasks Architecture/Events)
+module(Architecture/Loader Engine/Async)
 module(Architecture/Collections Engine/Reflection)
 module(Architecture/Pooling Engine/Scene)
 module(Architecture/RandomUtilities Engine/System)
 module(RangeUtils Engine/System)
 
 # Services and the interface framework
+module(Subsystem/AssetsManager Architecture/Tasks)
+module(Subsystem/Loader Architecture/Loader Subsystem/AssetsManager)
+module(Subsystem/Save Architecture/Loader Subsystem/AssetsManager)
+module(Subsystem/Timers Subsystem/Save)
 
 # Entities, economy and tutorials
+module(General/Entities Architecture/IDUtils Architecture/RandomUtilities Subsystem/Save)
 
 # The rules
 

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "Engine/Object/IDisposable.h"
+#include "Engine/Object/OrderedSet.h"
+#include "Engine/Reflection/Member.h"
+#include "Engine/Reflection/Resolver.h"
+#include "Subsystem/Save/ISaveEntity.h"
+#include "Subsystem/Save/SaveData.h"
+
+namespace Fernhollow {
+
+class AssetsManager;
+class SaveSettings;
+
+/// The store of the player's progress: one record of each class, each in a JSON file of its own.
+///
+/// Nothing is lost on the way. A file is replaced whole or not at all, a failed write is tried again by the next pass,
+/// and a file that cannot be read in full is copied to a backup folder before anything can overwrite it.
+class SaveManager final : public IDisposable {
+public:
+    SaveManager(LazyList<ISaveEntity> entities, AssetsManager& assetsManager);
+
+    /// The one record of the class, read from its file on the first call.
+    template <class T>
+    T& Get() {
+        return dynamic_cast<T&>(Get(TypeOf<T>()));
+    }
+    /// Whether the record has been read or has a file. Ask before `Get` to tell a first run.
+    template <class T>
+    bool Contains() const {
+        return Contains(TypeOf<T>());
+    }
+    /// Writes the record now. Under a lock the call is dropped.
+    void Set(const SaveObject& record);
+
+    /// Has every dirty owner save, then writes the metadata. Does nothing under a lock.
+    void Save();
+    void Dispose() override { Save(); }
+
+    /// Nothing is written while anyone holds a lock. Holders are told apart by identity, and not counted.
+    void LockBy(const Object* holder) { _lockedBy.Add(holder); }
+    void FreeBy(const Object* holder) { _lockedBy.Remove(holder); }
+    const OrderedSet<const Object*>& LockedBy() const { return _lockedBy; }
+    bool IsLocked() const { return !_lockedBy.empty(); }
+
+    /// The unscrambled text of a file; empty when there is none. Failures are logged.
+    std::string LoadJsonFromFile(const std::string& name);
+    /// Writes even under a lock. False, with an error logged, when it fails.
+    bool SaveJsonToFile(const std::string& name, const std::string& text);
+
+    std::filesystem::path GetFilePath(const std::string& name) const;
+    static std::filesystem::path GetDirectoryPath(const std::string& name);
+
+    /// Deletes the save folder. The records in memory stay, so take a lock first to keep them from being written.
+    void DeleteSave() const;
+    static void DeleteSaveInEditor();
+
+    Fernhollow::SaveData SaveData;
+
+private:
+    SaveObject& Get(const Type& type);
+    bool Contains(const Type& type) const;
+    void Parse(const std::string& name, const std::string& text, const Instance& record);
+    void SaveOwner(ISaveEntity& owner);
+    void SaveMetadata();
+    void SetAside(const std::string& name);
+    void BackUp(const std::string& name) const;
+
+    LazyList<ISaveEntity> _entities;
+    const SaveSettings& _settings;
+    std::string _key;
+    OrderedSet<const Object*> _lockedBy;
+    bool _metadataDirty = false;
+    int _failedWrites = 0;
+    /// The records whose latest write failed.
+    OrderedMap<std::string, Ref<const SaveObject>> _unwritten;
+    /// The damaged files that could not be copied yet, and so must not be replaced.
+    OrderedSet<std::string> _awaitingBackup;
+};
+
+}  // namespace Fernhollow
