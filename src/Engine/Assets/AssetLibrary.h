@@ -52,9 +52,11 @@ private:
     struct Entry : AssetLocation {
         Ref<Asset> asset;
         std::string problem;
+        bool replaced = false;
     };
 
     Entry& Enter(const std::string& internalId);
+    static void Adopt(Entry& entry, Asset& asset);
     void Read(Entry& entry);
 
     std::deque<Entry> _entries;

@@ -23,6 +23,9 @@ struct ReadOptions {
     std::function<Object&(const Type& type, const std::string& key)> findAsset;
 };
 
+/// Whether the class or one of its bases is written with "__type".
+bool StoresTypeName(const Type& type);
+
 /// On one line.
 std::string Write(const Instance& value);
 
