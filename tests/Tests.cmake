@@ -2,6 +2,7 @@
 # own, with the fixtures that several programs share.
 
 module(tests/Support Engine/Assets tools/bake/Data Library::Test)
+target_compile_definitions(tests.Support PRIVATE FERNHOLLOW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 # test_uses(<module> <modules>...) gives a module's tests more than the module itself uses. `content` bakes the game.
 function(test_uses module)
@@ -19,6 +20,6 @@ foreach(module IN LISTS modules)
     endif()
     get_property(uses GLOBAL PROPERTY TEST_USES_${module})
     string(REPLACE "/" "." name test-${module})
-    program(${name} SOURCES ${sources} USES ${module} ${uses} tests/Support GTest::gtest_main)
+    program(${name} SOURCES ${sources} USES ${module} ${uses} tests/Support)
     add_test(NAME ${module} COMMAND ${name})
 endforeach()

@@ -10,17 +10,30 @@ function(bake kind)
         list(POP_FRONT pair from to)
         list(TRANSFORM ARGN PREPEND ${CMAKE_SOURCE_DIR}/${from}/ OUTPUT_VARIABLE patterns)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+        set(folders ${CMAKE_SOURCE_DIR}/${from})
+        if(kind STREQUAL "data")
+            # The sandbox's data is merged into the game's, so it is baked from both.
+            list(APPEND layered_folders ${folders})
+            list(APPEND layered_sources ${sources})
+            set(folders ${layered_folders})
+            set(sources ${layered_sources})
+        endif()
         # The list itself is an input, so that deleting a file bakes again.
         file(CONFIGURE OUTPUT ${to}-${kind}.list CONTENT "${sources}" @ONLY)
         add_custom_command(
             OUTPUT ${BAKED}/${to}/${kind}.pack
-            COMMAND fernhollow-bake-${kind} ${CMAKE_SOURCE_DIR}/${from} ${BAKED}/${to}
+            COMMAND fernhollow-bake-${kind} ${folders} ${BAKED}/${to}
             DEPENDS fernhollow-bake-${kind} ${sources} ${CMAKE_BINARY_DIR}/${to}-${kind}.list
             COMMENT "Baking ${from}: ${kind}")
         add_custom_target(${to}-${kind} DEPENDS ${BAKED}/${to}/${kind}.pack)
         add_dependencies(content ${to}-${kind})
     endforeach()
 endfunction()
+
+module(tools/bake/Data Engine/System Library::Yaml)
+program(fernhollow-bake-data SOURCES tools/bake/Data/Main.cpp USES tools/bake/Data)
+bake(data *.yaml *.csv)
+target_compile_definitions(tools.bake.Data PRIVATE FERNHOLLOW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 module(tools/bake/Art Library::Svg Library::SDL)
 program(fernhollow-bake-art SOURCES tools/bake/Art/Main.cpp USES tools/bake/Art)
@@ -32,4 +45,3 @@ target_compile_definitions(tools.bake.Art PRIVATE FERNHOLLOW_SOURCE_DIR="${CMAKE
 module(tools/bake/Audio Library::Synth Library::SoundFile)
 program(fernhollow-bake-audio SOURCES tools/bake/Audio/Main.cpp USES tools/bake/Audio)
 bake(audio audio/*.notes)
-module(tools/bake/Data Library::Yaml)

@@ -16,8 +16,12 @@
 
 namespace Fernhollow {
 
+namespace Bake {
+class DataBaker;
+}
+
 /// A fresh run of the engine with a seed, a simulated clock and an empty data folder. The test fails if it ends with
-/// an error on the console that it did not take.
+/// an error on the console that it did not take. Set FERNHOLLOW_TEST_LOG to see the console.
 class EngineTest : public testing::Test, public virtual Object {
 protected:
     EngineTest();
@@ -58,6 +62,7 @@ private:
     Ref<DiContainer> _container;
     std::vector<std::string> _errors;
     std::vector<std::string> _lines;
+    std::unique_ptr<Bake::DataBaker> _baker;
     int _spawned = 0;
 };
 

@@ -20,6 +20,7 @@ public:
     /// A folder that does not exist adds nothing.
     void AddFolder(const std::filesystem::path& folder);
     void AddSource(const std::string& name, std::string text, std::string origin);
+    void RemoveSource(const std::string& name) { _sources.erase(name); }
 
     std::string BakeAll();
     /// The assets of one YAML source.
