@@ -1,0 +1,33 @@
+#include "Engine/Assets/Template.h"
+#include "Engine/Object/Guarded.h"
+#include "Engine/Scene/Instantiate.h"
+#include "tests/Support/EngineTest.h"
+
+namespace Fernhollow {
+namespace {
+
+struct Content : EngineTest {
+    /// Each fault is logged, so that one run shows them all.
+    static void LoadEverything() {
+        auto& library = AssetLibrary::Current();
+        ASSERT_THAT(library.Locations(), testing::Not(testing::IsEmpty()));
+        for (const AssetLocation* location : library.Locations()) {
+            Guarded([&] {
+                if (const auto* tree = library.Load(*location).As<Template>()) Clone(tree->Root())->DestroyNow();
+            });
+        }
+    }
+};
+
+TEST_F(Content, EveryAssetOfTheGameLoadsAndEveryTemplateCanBeCopied) {
+    MountGameContent();
+    LoadEverything();
+}
+
+TEST_F(Content, EveryAssetOfTheSandboxLoadsAndEveryTemplateCanBeCopied) {
+    MountSandboxContent();
+    LoadEverything();
+}
+
+}  // namespace
+}  // namespace Fernhollow
