@@ -38,11 +38,17 @@ function(module name)
     set_property(GLOBAL APPEND PROPERTY MODULES ${name})
 endfunction()
 
+# Everything but the tests.
+add_custom_target(programs)
+
 # program(<name> SOURCES <files>... USES <modules and libraries>...)
 function(program name)
     cmake_parse_arguments(PARSE_ARGV 1 program "" "" "SOURCES;USES")
     add_executable(${name} ${program_SOURCES})
     _compile_as_ours(${name} ${program_USES})
+    if(NOT name MATCHES "^test")
+        add_dependencies(programs ${name})
+    endif()
 endfunction()
 
 # The targets of everything that a target uses, directly or not.

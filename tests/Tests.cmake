@@ -23,3 +23,9 @@ foreach(module IN LISTS modules)
     program(${name} SOURCES ${sources} USES ${module} ${uses} tests/Support)
     add_test(NAME ${module} COMMAND ${name})
 endforeach()
+
+# Content may name any type, so its tests use every module.
+list(FILTER modules EXCLUDE REGEX "^(tools|tests)")
+file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/Content/*.cpp)
+program(test-Content SOURCES ${sources} USES ${modules} tests/Support content)
+add_test(NAME Content COMMAND test-Content)

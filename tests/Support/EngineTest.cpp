@@ -17,7 +17,7 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
     End();
-    EXPECT_THAT(_errors, testing::IsEmpty()) << "Errors were logged that the test did not take";
+    for (const std::string& error : _errors) ADD_FAILURE() << "Logged and not taken: " << error;
 }
 
 void EngineTest::Frames(int count) {
