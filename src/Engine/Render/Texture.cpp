@@ -5,6 +5,11 @@
 
 namespace Fernhollow::Engine {
 
+std::filesystem::path Texture::File(bool halfSize) const {
+    if (_file.empty()) return {};
+    return std::filesystem::path(Folder) / (halfSize && !_halfFile.empty() ? _halfFile : _file);
+}
+
 void Texture::Write(Vec2Int corner, const Bitmap& patch) {
     const Vec2Int end = corner + patch.size;
     if (corner.x < 0 || corner.y < 0 || end.x > _bitmap.size.x || end.y > _bitmap.size.y) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "Engine/Object/Asset.h"
 #include "Engine/Object/Ref.h"
 #include "Engine/Render/Device/Bitmap.h"
@@ -15,6 +17,9 @@ public:
     explicit Texture(Vec2Int size) : _size(size), _bitmap(size, {255, 255, 255, 0}) {}
 
     Vec2Int Size() const { return _size; }
+
+    /// Where a baked page lies; empty for a texture that code fills.
+    std::filesystem::path File(bool halfSize = false) const;
 
     /// Copies the patch in, with its top left corner at the given pixel. Throws when it does not fit.
     void Write(Vec2Int corner, const Bitmap& patch);

@@ -39,8 +39,8 @@ std::string KeyOf(const Drawing& drawing, const fs::path& folder) {
 
 /// What is on screen together shares pages, so that it is drawn in few batches.
 std::string GroupOf(const Drawing& drawing, std::string key) {
-    if (drawing.bitmap.pixels.size() > LargeDrawing) return key;
     const std::string top = key.substr(0, key.find('/'));
+    if (top == "backgrounds" || (top != "board" && drawing.bitmap.pixels.size() > LargeDrawing)) return key;
     if (top == "board" || top == "icons" || top == "fx") return "ui";
     return top == "portraits" ? "items" : top;
 }

@@ -33,8 +33,8 @@ void TextureCache::Tidy(bool halfSize) {
 }
 
 std::unique_ptr<IDeviceTexture> TextureCache::Load(const Texture& texture) const {
-    const std::string& file = _halfSize && !texture._halfFile.empty() ? texture._halfFile : texture._file;
-    Bitmap bitmap = file.empty() ? texture._bitmap : _device.LoadBitmap(std::filesystem::path(texture.Folder) / file);
+    const std::filesystem::path file = texture.File(_halfSize);
+    Bitmap bitmap = file.empty() ? texture._bitmap : _device.LoadBitmap(file);
     if (texture._isGreyscale) Desaturate(bitmap);
     return _device.CreateTexture(bitmap);
 }
