@@ -15,7 +15,9 @@ module(Engine/Render Engine/Assets)
 module(Engine/Platform/Graphics Engine/Render Library::SDL)
 module(Engine/Text Engine/Render)
 module(Engine/Tween Engine/Scene)
+module(Engine/Tween Engine/Render)
 module(Engine/Audio Engine/Scene)
+module(Engine/Animation Engine/Tween Engine/Audio)
 module(Engine/Platform/Audio Engine/Audio Library::SDL Library::SoundFile)
 
 # Building blocks
