@@ -41,6 +41,12 @@ module(Subsystem/Timers Subsystem/Save)
 
 # Entities, economy and tutorials
 module(General/Entities Architecture/IDUtils Architecture/RandomUtilities Subsystem/Save)
+module(Subsystem/MVVM Architecture/Patterns Architecture/Pooling)
+
+# Entities, economy and tutorials
+module(General/Quests Architecture/Loader Architecture/Logger Architecture/Patterns Engine/Render Subsystem/Save)
+module(General/GameResources General/Quests Subsystem/AssetsManager Subsystem/Timers)
+module(General/FreeTickets General/Quests Subsystem/AssetsManager)
 
 # The rules
 

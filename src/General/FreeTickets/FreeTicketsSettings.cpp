@@ -1,0 +1,15 @@
+#include "General/FreeTickets/FreeTicketsSettings.h"
+
+#include "Engine/Reflection/Describe.h"
+
+namespace Fernhollow {
+
+DESCRIBE(FreeTicketSettings) {
+    type.Field("Type", &FreeTicketSettings::Type).Field("Amount", &FreeTicketSettings::Amount);
+}
+
+DESCRIBE(FreeTicketsSettings) {
+    type.Field("InitialTickets", &FreeTicketsSettings::InitialTickets);
+}
+
+}  // namespace Fernhollow

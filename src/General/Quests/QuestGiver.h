@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "Architecture/Patterns/BaseModel.h"
+#include "Architecture/Patterns/MultitonAssets.h"
+
+namespace Fernhollow {
+
+namespace Engine {
+class Sprite;
+}
+
+/// Somebody who hands out quests. Saves know a giver by the asset's name.
+class QuestGiver final : public MultitonAssetsByName<QuestGiver>, public BaseModel {
+public:
+    std::string nameTerm;
+    Ref<Sprite> icon;
+};
+
+}  // namespace Fernhollow
