@@ -38,15 +38,13 @@ module(Subsystem/AssetsManager Architecture/Tasks)
 module(Subsystem/Loader Architecture/Loader Subsystem/AssetsManager)
 module(Subsystem/Save Architecture/Loader Subsystem/AssetsManager)
 module(Subsystem/Timers Subsystem/Save)
-
-# Entities, economy and tutorials
-module(General/Entities Architecture/IDUtils Architecture/RandomUtilities Subsystem/Save)
 module(Subsystem/MVVM Architecture/Patterns Architecture/Pooling)
 
 # Entities, economy and tutorials
-module(General/Quests Architecture/Loader Architecture/Logger Architecture/Patterns Engine/Render Subsystem/Save)
-module(General/GameResources General/Quests Subsystem/AssetsManager Subsystem/Timers)
-module(General/FreeTickets General/Quests Subsystem/AssetsManager)
+module(General/Entities Architecture/IDUtils Architecture/RandomUtilities Subsystem/Save)
+module(General/Quests Engine/Render Subsystem/Save)
+module(General/GameResources General/Quests Subsystem/Timers)
+module(General/FreeTickets General/Quests)
 
 # The rules
 

@@ -1,8 +1,7 @@
 #include "Subsystem/MVVM/Collections/ViewModelList.h"
 
-#include "Engine/Injection/DiContainer.h"
-#include "Subsystem/MVVM/ViewModelPoolsManager.h"
 #include "Engine/Reflection/Describe.h"
+#include "Subsystem/MVVM/ViewModelPoolsManager.h"
 
 namespace Fernhollow {
 

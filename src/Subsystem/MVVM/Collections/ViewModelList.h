@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Injection/DiContainer.h"
 #include "Subsystem/MVVM/ViewModel.h"
 
 namespace Fernhollow {
