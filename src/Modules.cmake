@@ -31,14 +31,21 @@ module(Architecture/Loader Engine/Async)
 module(Architecture/Collections Engine/Reflection)
 module(Architecture/Pooling Engine/Scene)
 module(Architecture/RandomUtilities Engine/System)
+module(Architecture/Utils Engine/Render)
+module(Architecture/CSV Architecture/Logger Architecture/Utils)
+module(Architecture/IOC Architecture/Utils)
 module(RangeUtils Engine/System)
 
 # Services and the interface framework
 module(Subsystem/AssetsManager Architecture/Tasks)
 module(Subsystem/Loader Architecture/Loader Subsystem/AssetsManager)
 module(Subsystem/Save Architecture/Loader Subsystem/AssetsManager)
+module(Subsystem/Localize Architecture/CSV Engine/Text Subsystem/Save)
+module(Subsystem/Audio Architecture/Collections Architecture/Pooling Architecture/RandomUtilities Architecture/Utils
+       Engine/Audio Engine/Tween Subsystem/Save)
 module(Subsystem/Timers Subsystem/Save)
 module(Subsystem/MVVM Architecture/Patterns Architecture/Pooling)
+module(Modules/Tools Subsystem/AssetsManager)
 
 # Entities, economy and tutorials
 module(General/Entities Architecture/IDUtils Architecture/RandomUtilities Subsystem/Save)

@@ -1,0 +1,15 @@
+#include "Subsystem/Localize/LocalizationSettings.h"
+
+#include "Engine/Reflection/Describe.h"
+
+namespace Fernhollow {
+
+DESCRIBE(LocalizationSettings) {
+    type.Field("fallbackLanguage", &LocalizationSettings::fallbackLanguage)
+        .Field("startSystemDefault", &LocalizationSettings::startSystemDefault)
+        .Field("startLanguage", &LocalizationSettings::startLanguage)
+        .Field("supportedLanguages", &LocalizationSettings::supportedLanguages)
+        .Field("builtInLocalizations", &LocalizationSettings::builtInLocalizations);
+}
+
+}  // namespace Fernhollow
