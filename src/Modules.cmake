@@ -43,6 +43,7 @@ module(Subsystem/Save Architecture/Loader Subsystem/AssetsManager)
 module(Subsystem/Localize Architecture/CSV Engine/Text Subsystem/Save)
 module(Subsystem/Audio Architecture/Collections Architecture/Pooling Architecture/RandomUtilities Architecture/Utils
        Engine/Audio Engine/Tween Subsystem/Save)
+module(Subsystem/TweenAnimator Engine/Text Engine/Tween)
 module(Subsystem/Timers Subsystem/Save)
 module(Subsystem/MVVM Architecture/Patterns Architecture/Pooling)
 module(Modules/Tools Subsystem/AssetsManager)

@@ -11,7 +11,13 @@ void SpriteRenderer::BuildMesh(Mesh& mesh) {
     mesh.AddSprite(*_sprite, {rect.min / _pixelsPerUnit, rect.max / _pixelsPerUnit});
 }
 
+Material& SpriteRenderer::CopyMaterial() {
+    material = material ? New<Material>(*material) : New<Material>();
+    return *material;
+}
+
 DESCRIBE(SpriteRenderer) {
+    type.Field("material", &SpriteRenderer::material);
     type.Property("sprite", &SpriteRenderer::GetSprite, &SpriteRenderer::SetSprite).Stored();
     type.Field("pixelsPerUnit", &SpriteRenderer::_pixelsPerUnit).Field("blend", &SpriteRenderer::_blend);
 }

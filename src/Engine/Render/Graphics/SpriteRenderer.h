@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Render/Graphics/WorldGraphic.h"
+#include "Engine/Render/Material.h"
 
 namespace Fernhollow::Engine {
 
@@ -9,6 +10,12 @@ class SpriteRenderer final : public WorldGraphic {
 public:
     Sprite* GetSprite() const { return _sprite; }
     void SetSprite(Sprite* sprite) { Change(_sprite, sprite); }
+
+    /// Gives the renderer a material of its own, in the colour of the one that it has.
+    Material& CopyMaterial();
+    Color MeshColor() const override { return material ? GetColor() * material->GetColor() : GetColor(); }
+
+    Ref<Material> material;
 
 private:
     friend Description<SpriteRenderer>;
