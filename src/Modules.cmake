@@ -20,6 +20,7 @@ module(Engine/Tween Engine/Render)
 module(Engine/Audio Engine/Scene)
 module(Engine/Animation Engine/Tween Engine/Audio)
 module(Engine/Platform/Audio Engine/Audio Library::SDL Library::SoundFile)
+module(Engine/Platform/Window Engine/Platform/Graphics Engine/Input Library::SDL)
 
 # Building blocks
 module(Architecture/Logger Engine/System)

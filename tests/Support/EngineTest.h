@@ -30,6 +30,8 @@ protected:
     void Frames(int count = 1);
     /// Runs frames for this long, at 60 a second.
     void RunFor(float seconds);
+    /// For a test that drives the frames some other way.
+    Runtime& CurrentRuntime() { return *_runtime; }
 
     /// Ends the run cleanly and begins another on the same data folder, with the clock moved on by the time away.
     /// Drop every reference into the old run first; content and bindings have to be given again.

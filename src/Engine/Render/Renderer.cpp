@@ -1,8 +1,6 @@
 #include "Engine/Render/Renderer.h"
 
-#include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Object/PerRun.h"
-#include "Engine/Reflection/Type.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/System/Device.h"
 
@@ -16,12 +14,6 @@ bool IsHit(const DrawList::Entry& entry, Vec2 point) {
     const Affine toLocal = state.toScreen.Inverse();
     const bool isScaledToNothing = toLocal.x == Vec2(0);
     return !isScaledToNothing && graphic->Covers(toLocal.Point(point));
-}
-
-Sprite* FindBackdrop() {
-    static const std::string Key = "backgrounds/backdrop";
-    AssetLibrary& library = AssetLibrary::Current();
-    return library.Locate(Key, &TypeOf<Sprite>()).empty() ? nullptr : &library.Load<Sprite>(Key);
 }
 
 }  // namespace
@@ -62,21 +54,8 @@ std::span<const Batch> Renderer::BuildBatches(Vec2Int windowSize) {
         if (mesh.snapsToPixels) placement.origin = glm::round(placement.origin);
         _batcher.Add(mesh, placement, color, clip.Mapped(toWindow));
     }
-    if (windowSize.x > screenSize.x) AddBackdrop(windowSize, screen.Mapped(toWindow));
+    if (windowSize.x > screenSize.x) _backdrop.AddTo(_batcher, windowSize, screen.Mapped(toWindow));
     return _batcher.Batches();
-}
-
-void Renderer::AddBackdrop(Vec2 windowSize, const Bounds& screen) {
-    if (_backdrop.Parts().empty()) {
-        const Sprite* sprite = FindBackdrop();
-        if (!sprite) return;
-        _backdrop.AddSprite(*sprite, Rect::Around(Vec2(0), sprite->size));
-    }
-    const Vec2 room = windowSize / (_backdrop.Parts().front().bounds.max * 2.0f);
-    const float scale = std::max(room.x, room.y);
-    const Affine covering{{scale, 0}, {0, -scale}, windowSize / 2.0f};
-    _batcher.Add(_backdrop, covering, {}, {Vec2(0), {screen.min.x, windowSize.y}});
-    _batcher.Add(_backdrop, covering, {}, {{screen.max.x, 0}, windowSize});
 }
 
 }  // namespace Fernhollow::Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Render/Backdrop.h"
 #include "Engine/Render/Batching/Batcher.h"
 #include "Engine/Render/Batching/DrawList.h"
 #include "Engine/Render/Graphic.h"
@@ -22,11 +23,9 @@ public:
     std::span<const Batch> BuildBatches(Vec2Int windowSize);
 
 private:
-    void AddBackdrop(Vec2 windowSize, const Bounds& screen);
-
     DrawList _drawList;
     Batcher _batcher;
-    Mesh _backdrop;
+    Backdrop _backdrop;
 };
 
 }  // namespace Fernhollow::Engine

@@ -32,7 +32,10 @@ ConvexPolygon& ConvexPolygon::KeepSide(glm::vec2 point, glm::vec2 normal) {
         const Vertex& to = corners[(i + 1) % count];
         const float fromDepth = depth(from), toDepth = depth(to);
         if (fromDepth >= 0) _corners[_count++] = from;
-        if (fromDepth * toDepth < 0) _corners[_count++] = Between(from, to, fromDepth / (fromDepth - toDepth));
+        // Always from the inside out, so that two quads cut their common edge at the very same point and leave no
+        // crack.
+        if (fromDepth > 0 && toDepth < 0) _corners[_count++] = Between(from, to, fromDepth / (fromDepth - toDepth));
+        if (fromDepth < 0 && toDepth > 0) _corners[_count++] = Between(to, from, toDepth / (toDepth - fromDepth));
     }
     return *this;
 }

@@ -1,0 +1,72 @@
+#include <csignal>
+#include <cstdio>
+#include <future>
+
+#include "Engine/Async/Task.h"
+#include "Engine/Platform/Window/GameWindow.h"
+#include "Engine/System/Application.h"
+#include "Engine/System/Device.h"
+#include "Engine/Widgets/Controls/Button.h"
+#include "tests/Support/EngineTest.h"
+
+namespace Fernhollow {
+namespace {
+
+/// A display of its own for as long as it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay() : _output(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1280x800x24", "r")) {
+        int number = 0;
+        if (fscanf(_output, "%d %d", &_server, &number) != 2) throw std::runtime_error("Xvfb did not start");
+        setenv("DISPLAY", fmt::format(":{}", number).c_str(), true);
+    }
+    ~VirtualDisplay() {
+        kill(_server, SIGTERM);
+        pclose(_output);
+    }
+
+private:
+    FILE* _output;
+    pid_t _server = 0;
+};
+
+class GameWindowTest : public EngineTest {
+protected:
+    GameWindowTest() {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+    }
+};
+
+TEST_F(GameWindowTest, WithoutADisplayItSaysSo) {
+    EXPECT_THAT([] { GameWindow("Fernhollow"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Cannot open a display")));
+}
+
+TEST_F(GameWindowTest, ARealClickInAWidenedWindowPressesAButtonAndASignalQuitsCleanly) {
+    const VirtualDisplay display;
+    GameWindow window("Fernhollow");
+    EXPECT_EQ(Device::Current().ScreenSize(), Vec2Int(414, 736));
+
+    MountGameContent();
+    SceneObject& canvas = Spawn(R"(
+        components: {Canvas: {}}
+        children:
+          Button: {anchor: top-left, pos: [150, -90], size: [240, 120], components: {Image: {sprite: ui/button_green}, Button: {}}})");
+    int clicks = 0;
+    canvas.GetComponentInChildren<Button>()->OnClick.Add(this, [&] {
+        ++clicks;
+        std::raise(SIGTERM);
+    });
+
+    // At 1000 x 640 the screen is 360 wide and starts 320 from the left, and a canvas unit is a third of a pixel.
+    const auto player = std::async(std::launch::async, std::system,
+                                   "timeout 60 xdotool search --sync --onlyvisible --name Fernhollow windowmove 0 0 "
+                                   "windowsize --sync 1000 640 sleep 0.2 mousemove 370 30 click 1");
+    After(*this, 60, [] { Application::Current().Quit(1); });
+    EXPECT_EQ(window.Run(CurrentRuntime()), 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Device::Current().ScreenSize(), Vec2Int(360, 640));
+}
+
+}  // namespace
+}  // namespace Fernhollow
