@@ -41,7 +41,8 @@ endfunction()
 # Everything but the tests.
 add_custom_target(programs)
 
-# program(<name> SOURCES <files>... USES <modules and libraries>...)
+# program(<name> SOURCES <files>... USES <modules and libraries>...). `EveryModule` stands for all of the game and
+# the sandbox.
 function(program name)
     cmake_parse_arguments(PARSE_ARGV 1 program "" "" "SOURCES;USES")
     add_executable(${name} ${program_SOURCES})
@@ -54,6 +55,12 @@ endfunction()
 # The targets of everything that a target uses, directly or not.
 function(_all_used_by target result)
     get_property(pending TARGET ${target} PROPERTY USES)
+    if(EveryModule IN_LIST pending)
+        get_property(modules GLOBAL PROPERTY MODULES)
+        list(FILTER modules EXCLUDE REGEX "^(tools|tests)")
+        list(REMOVE_ITEM pending EveryModule)
+        list(APPEND pending ${modules})
+    endif()
     set(found)
     while(pending)
         list(POP_FRONT pending name)

@@ -45,3 +45,6 @@ target_compile_definitions(tools.bake.Art PRIVATE FERNHOLLOW_SOURCE_DIR="${CMAKE
 module(tools/bake/Audio Library::Synth Library::SoundFile)
 program(fernhollow-bake-audio SOURCES tools/bake/Audio/Main.cpp USES tools/bake/Audio)
 bake(audio audio/*.notes)
+
+module(tools/drive Engine/Services Engine/Widgets Engine/Platform/Graphics Engine/Platform/Text)
+program(fernhollow-drive SOURCES tools/drive/Main.cpp USES tools/drive EveryModule content)
