@@ -2,10 +2,13 @@
 #include <cstdio>
 #include <future>
 
+#include <SDL.h>
+
 #include "Engine/Async/Task.h"
 #include "Engine/Platform/Window/GameWindow.h"
 #include "Engine/System/Application.h"
 #include "Engine/System/Device.h"
+#include "Engine/System/Time.h"
 #include "Engine/Widgets/Controls/Button.h"
 #include "tests/Support/EngineTest.h"
 
@@ -66,6 +69,30 @@ TEST_F(GameWindowTest, ARealClickInAWidenedWindowPressesAButtonAndASignalQuitsCl
     EXPECT_EQ(window.Run(CurrentRuntime()), 0);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(Device::Current().ScreenSize(), Vec2Int(360, 640));
+}
+
+TEST_F(GameWindowTest, NoFramesRunWhileItIsMinimised) {
+    setenv("SDL_VIDEODRIVER", "offscreen", true);
+    GameWindow window("Fernhollow");
+    const auto send = [](SDL_WindowEventID id) {
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(id)}};
+        SDL_PushEvent(&event);
+    };
+
+    std::vector<int64_t> frames;
+    std::future<void> player;
+    After(*this, 0.01f, [&] { send(SDL_WINDOWEVENT_MINIMIZED); });
+    Application::Current().OnPause.Add(this, [&](bool paused) {
+        frames.push_back(Time::Frame());
+        if (!paused) return Application::Current().Quit();
+        player = std::async(std::launch::async, [&] {
+            SDL_Delay(100);
+            send(SDL_WINDOWEVENT_RESTORED);
+        });
+    });
+    window.Run(CurrentRuntime());
+    ASSERT_EQ(frames.size(), 2);
+    EXPECT_EQ(frames[0], frames[1]);
 }
 
 }  // namespace
