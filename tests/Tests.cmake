@@ -2,7 +2,6 @@
 # own, with the fixtures that several programs share.
 
 module(tests/Support Engine/Assets tools/bake/Data Library::Test)
-target_compile_definitions(tests.Support PRIVATE FERNHOLLOW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 # test_uses(<module> <modules>...) gives a module's tests more than the module itself uses. `content` bakes the game.
 function(test_uses module)

@@ -2,3 +2,5 @@
 
 test_uses(Engine/Platform/Graphics content)
 test_uses(Engine/Platform/Window Engine/Widgets Library::SDL content)
+test_uses(Engine/Platform/Window Engine/Widgets content)
+test_uses(Engine/Widgets content)

@@ -52,7 +52,8 @@ void EngineTest::AddContent(const std::string& file, const std::string& yaml) {
     const std::string name = file + ".yaml";
     if (!_baker) {
         _baker = std::make_unique<Bake::DataBaker>();
-        _baker->AddFolder(FERNHOLLOW_SOURCE_DIR "/content");
+        // Found from build/<preset>/bin, so that a checkout still works after it is moved.
+        _baker->AddFolder(Application::ProgramFolder().parent_path().parent_path().parent_path() / "content");
     }
     _baker->RemoveSource(name);
     _baker->AddSource(name, yaml, name);

@@ -18,6 +18,7 @@ void Toggle::OnPointerClick(const PointerEvent&) {
 
 void Toggle::WhenEnabled() {
     Selectable::WhenEnabled();
+    if (!_group && GetObject().Parent()) _group = GetObject().Parent()->GetComponent<ToggleGroup>();
     if (_group) _group->Join(*this);
     ShowState();
 }

@@ -18,6 +18,7 @@ public:
     /// Raises no event, here or in the group's other toggles.
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
+    /// The group on its parent object, unless it is given another.
     ToggleGroup* Group() const { return _group; }
     void SetGroup(ToggleGroup* group);
 
