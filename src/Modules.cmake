@@ -33,7 +33,7 @@ module(Architecture/Loader Engine/Async)
 module(Architecture/Collections Engine/Reflection)
 module(Architecture/Pooling Engine/Scene)
 module(Architecture/RandomUtilities Engine/System)
-module(Architecture/Utils Engine/Render)
+module(Architecture/Utils Engine/Animation)
 module(Architecture/CSV Architecture/Logger Architecture/Utils)
 module(Architecture/IOC Architecture/Utils)
 module(RangeUtils Engine/System)
@@ -44,7 +44,7 @@ module(Subsystem/Loader Architecture/Loader Subsystem/AssetsManager)
 module(Subsystem/Save Architecture/Loader Subsystem/AssetsManager)
 module(Subsystem/Localize Architecture/CSV Engine/Text Subsystem/Save)
 module(Subsystem/Audio Architecture/Collections Architecture/Pooling Architecture/RandomUtilities Architecture/Utils
-       Engine/Audio Engine/Tween Subsystem/Save)
+       Engine/Widgets Subsystem/Save)
 module(Subsystem/TweenAnimator Engine/Text Engine/Tween)
 module(Subsystem/Timers Subsystem/Save)
 module(Subsystem/MVVM Architecture/Patterns Architecture/Pooling)
@@ -57,6 +57,8 @@ module(General/GameResources General/Quests Subsystem/Timers)
 module(General/FreeTickets General/Quests)
 
 # The rules
+module(Core/CustomClips Engine/Animation)
+module(Core/AnimationStateMachine Architecture/RandomUtilities Core/CustomClips RangeUtils Subsystem/Timers)
 
 # Features
 
