@@ -57,6 +57,7 @@ module(General/GameResources General/Quests Subsystem/Timers)
 module(General/FreeTickets General/Quests)
 
 # The rules
+module(Core/Merge General/Entities General/GameResources Subsystem/Audio Subsystem/Localize)
 module(Core/CustomClips Engine/Animation)
 module(Core/AnimationStateMachine Architecture/RandomUtilities Core/CustomClips RangeUtils Subsystem/Timers)
 

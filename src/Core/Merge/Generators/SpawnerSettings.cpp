@@ -1,0 +1,11 @@
+#include "Core/Merge/Generators/SpawnerSettings.h"
+
+#include "Engine/Reflection/Describe.h"
+
+namespace Fernhollow {
+
+DESCRIBE(SpawnerSettings) {
+    type.Field("minutesByOneHardCurrency", &SpawnerSettings::minutesByOneHardCurrency);
+}
+
+}  // namespace Fernhollow

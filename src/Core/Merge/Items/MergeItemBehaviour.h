@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Core/Merge/Items/MergeItemBaseBehaviour.h"
+
+namespace Fernhollow {
+
+class BoardsManager;
+class IMergeMediator;
+
+/// The base of an item's further behaviours, with what nearly all of them need.
+class MergeItemBehaviour : public EntityBehaviour {
+public:
+    MergeItemBaseBehaviour& Item() const { return MergeItemBaseBehaviour::Of(*entity); }
+
+protected:
+    /// The empty cell nearest to the item, other than its own. On a full board the player is told, and it is null.
+    BoardCell* FindRoomNearby() const;
+
+    Weak<ItemsManager> _itemsManager;
+    Weak<BoardsManager> _boardsManager;
+    Weak<IMergeMediator> _mergeMediator;
+
+private:
+    friend Description<MergeItemBehaviour>;
+};
+
+}  // namespace Fernhollow
