@@ -51,7 +51,7 @@ module(Subsystem/MVVM Architecture/Patterns Architecture/Pooling)
 module(Modules/Tools Subsystem/AssetsManager)
 
 # Entities, economy and tutorials
-module(General/Entities Architecture/IDUtils Architecture/RandomUtilities Subsystem/Save)
+module(General/Entities Architecture/IDUtils Architecture/RandomUtilities Subsystem/Save Engine/Render)
 module(General/Quests Engine/Render Subsystem/Save)
 module(General/GameResources General/Quests Subsystem/Timers)
 module(General/FreeTickets General/Quests)

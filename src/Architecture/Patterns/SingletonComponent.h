@@ -11,10 +11,13 @@ class SingletonComponent : public Component {
 public:
     /// Makes it on first use, and again should its object be destroyed.
     static T& Instance() {
-        Weak<T>& instance = PerRun<Slot>().instance;
-        if (instance) return *instance;
+        Ref<T>& instance = PerRun<Slot>().instance;
+        if (instance && !instance->IsDestroyed()) return *instance;
 
-        instance = SceneObject::Create("EngineEventProvider", &Scenes::Current().Survivors()).AddComponent<T>();
+        instance = New<T>();
+        // Services still unsubscribe once the scenes have gone; they get an instance that is on no object.
+        SceneObject& survivors = Scenes::Current().Survivors();
+        if (!survivors.IsDestroyed()) SceneObject::Create("EngineEventProvider", &survivors).AddComponent(*instance);
         static_cast<SingletonComponent&>(*instance).Initialize();
         return *instance;
     }
@@ -23,7 +26,7 @@ public:
 
 private:
     struct Slot {
-        Weak<T> instance;
+        Ref<T> instance;
     };
 };
 

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 #include "Engine/Object/IDisposable.h"
 #include "Engine/Object/OrderedSet.h"
@@ -64,11 +63,12 @@ public:
 private:
     SaveObject& Get(const Type& type);
     bool Contains(const Type& type) const;
-    void Parse(const std::string& name, const std::string& text, const Instance& record);
+    bool Parse(const std::string& name, const std::string& text, const Instance& record);
+    void LoadMetadata();
     void SaveOwner(ISaveEntity& owner);
     void SaveMetadata();
     void SetAside(const std::string& name);
-    void BackUp(const std::string& name) const;
+    void BackUp(const std::string& name);
 
     LazyList<ISaveEntity> _entities;
     const SaveSettings& _settings;
@@ -76,8 +76,9 @@ private:
     OrderedSet<const Object*> _lockedBy;
     bool _metadataDirty = false;
     int _failedWrites = 0;
-    /// The records whose latest write failed.
-    OrderedMap<std::string, Ref<const SaveObject>> _unwritten;
+    bool _isSaving = false;
+    /// The texts that could not be written outside a pass, where no dirty flag remembers them.
+    OrderedMap<std::string, std::string> _unwritten;
     /// The damaged files that could not be copied yet, and so must not be replaced.
     OrderedSet<std::string> _awaitingBackup;
 };

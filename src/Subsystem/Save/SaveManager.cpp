@@ -1,0 +1,204 @@
+#include "Subsystem/Save/SaveManager.h"
+
+#include <fmt/format.h>
+
+#include "Architecture/Logger/Log.h"
+#include "Engine/Object/Guarded.h"
+#include "Engine/Reflection/Describe.h"
+#include "Engine/Serialization/Json.h"
+#include "Engine/System/Application.h"
+#include "Engine/System/Files.h"
+#include "Subsystem/AssetsManager/AssetsManager.h"
+#include "Subsystem/Save/SaveSettings.h"
+#include "Subsystem/Save/Scrambling.h"
+
+namespace Fernhollow {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* MetadataName = "Metadata";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string KeyOf(const SaveSettings& settings) {
+    if (!settings.EncryptionEnabled || !settings.Salt.empty()) return Scrambling::ToBytes(settings.Salt);
+    Log::Error("SaveManager EncryptionEnabled but password is not defined, using default");
+    return Scrambling::ToBytes(settings.DEFAULT_SALT);
+}
+
+std::string BackupFolderName(std::string pattern, int number) {
+    if (pattern.find("{0}") == std::string::npos) pattern += ".{0}";
+    return fmt::format(fmt::runtime(pattern), number);
+}
+
+std::optional<std::string> TryRead(const fs::path& file) {
+    try {
+        return Files::Read(file);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+SaveManager::SaveManager(LazyList<ISaveEntity> entities, AssetsManager& assetsManager)
+    : _entities(std::move(entities)),
+      _settings(assetsManager.RequireModuleSettings<SaveSettings>()),
+      _key(KeyOf(_settings)) {
+    LoadMetadata();
+    Guarded([this] { fs::create_directories(GetDirectoryPath(_settings.SaveDirectoryName)); });
+}
+
+SaveObject& SaveManager::Get(const Type& type) {
+    const std::string& name = type.Name();
+    if (const auto* cached = SaveData.Data.Find(name)) return **cached;
+
+    const Ref<SaveObject> record = dynamic_cast<SaveObject&>(*type.Create());
+    const int version = record->CurrentVersion();
+    if (const std::string text = LoadJsonFromFile(name); !text.empty()) {
+        const int storedVersion = SaveData.Versions.ValueOr(name, version);
+        if (storedVersion < version) Log::Error("Need migration from {0} to {1}", storedVersion, version);
+        Parse(name, text, *record);
+    }
+    SaveData.Versions[name] = version;
+    _metadataDirty = true;
+    return *SaveData.Data.Add(name, record);
+}
+
+bool SaveManager::Contains(const Type& type) const {
+    std::error_code ignored;
+    return SaveData.Data.Contains(type.Name()) || fs::exists(GetFilePath(type.Name()), ignored);
+}
+
+void SaveManager::Set(const SaveObject& record) {
+    if (IsLocked()) return;
+    const std::string& name = record.GetType().Name();
+    std::string text = Json::ToText(record);
+    if (!SaveJsonToFile(name, text) && !_isSaving) _unwritten[name] = std::move(text);
+}
+
+void SaveManager::Save() {
+    if (IsLocked() || _isSaving) return;
+    const std::vector<ISaveEntity*>& owners = *_entities;
+    _isSaving = true;
+    for (ISaveEntity* owner : owners) Guarded([&] { SaveOwner(*owner); });
+    _isSaving = false;
+
+    for (const auto& [name, text] : std::exchange(_unwritten, {})) {
+        if (!SaveJsonToFile(name, text)) _unwritten[name] = text;
+    }
+    if (_metadataDirty) SaveMetadata();
+}
+
+void SaveManager::SaveOwner(ISaveEntity& owner) {
+    if (!owner.SaveAllowed() || !owner.Dirty()) return;
+    const int failedBefore = _failedWrites;
+    owner.Save();
+    if (_failedWrites == failedBefore && !IsLocked()) owner.SetDirty(false);
+}
+
+void SaveManager::LoadMetadata() {
+    const std::string text = LoadJsonFromFile(MetadataName);
+    if (!text.empty() && !Parse(MetadataName, text, Instance::Of(SaveData))) SaveData = {};
+}
+
+void SaveManager::SaveMetadata() {
+    SaveData.ApplicationVersion = Application::Version();
+    _metadataDirty = !SaveJsonToFile(MetadataName, Json::ToText(SaveData));
+}
+
+bool SaveManager::Parse(const std::string& name, const std::string& text, const Instance& record) {
+    bool isWhole = true;
+    const auto report = [&](const std::string& problem) {
+        Log::Error("SaveManager cant parse json " + name + " error " + problem);
+        isWhole = false;
+    };
+    Json::ReadOptions options;
+    options.onSkipped = report;
+    options.unknownTypeProblem = [](const std::string& typeName) {
+        return "The given vehicle type " + typeName + " is not supported!";
+    };
+    try {
+        Json::Populate(record, text, options);
+    } catch (const std::exception& error) {
+        report(error.what());
+    }
+    if (!isWhole) SetAside(name);
+    return isWhole;
+}
+
+std::string SaveManager::LoadJsonFromFile(const std::string& name) {
+    std::string text;
+    try {
+        if (fs::exists(GetFilePath(name))) text = Files::Read(GetFilePath(name));
+        if (text.starts_with(ByteOrderMark)) text.erase(0, ByteOrderMark.size());
+        if (!Scrambling::StringIsJson(text)) return Scrambling::DecodeWithBase64(text, _key);
+        if (_settings.EncryptionEnabled) Log::Error("SaveManager Encryption enabled but " + name + " is not encrypted");
+    } catch (const std::exception& error) {
+        Log::Error("SaveManager LoadJsonFromFile " + name + " error " + error.what());
+        // A text that could not be unscrambled may still parse, and is set aside if it does not.
+        if (text.empty()) SetAside(name);
+    }
+    return text;
+}
+
+bool SaveManager::SaveJsonToFile(const std::string& name, const std::string& text) {
+    _unwritten.Remove(name);
+    try {
+        if (_awaitingBackup.Contains(name)) BackUp(name);
+        const bool scramble = _settings.EncryptionEnabled;
+        Files::WriteAtomically(GetFilePath(name), scramble ? Scrambling::EncodeWithBase64(text, _key) : text);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("SaveManager SaveJsonToFile " + name + " error " + error.what());
+        ++_failedWrites;
+        return false;
+    }
+}
+
+void SaveManager::SetAside(const std::string& name) {
+    _awaitingBackup.Add(name);
+    Guarded([&] { BackUp(name); });
+}
+
+void SaveManager::BackUp(const std::string& name) {
+    const fs::path file = GetFilePath(name);
+    const std::optional<std::string> bytes = TryRead(file);
+    const auto copyNumbered = [&](int number) {
+        return GetDirectoryPath(BackupFolderName(_settings.BackupDirectoryNameTemplate, number)) / file.filename();
+    };
+    // A file that stays damaged from start to start is kept only once.
+    int number = 1;
+    while (fs::exists(copyNumbered(number)) && !(bytes && TryRead(copyNumbered(number)) == bytes)) ++number;
+    const fs::path copy = copyNumbered(number);
+
+    if (bytes && !fs::exists(copy)) {
+        Files::WriteAtomically(copy, *bytes);
+    } else if (!bytes && fs::exists(file)) {
+        // What cannot be read can still be given a second name.
+        fs::create_directories(copy.parent_path());
+        fs::create_hard_link(file, copy);
+    }
+    _awaitingBackup.Remove(name);
+}
+
+fs::path SaveManager::GetFilePath(const std::string& name) const {
+    return GetDirectoryPath(_settings.SaveDirectoryName) / (name + _settings.SaveFileExt);
+}
+
+fs::path SaveManager::GetDirectoryPath(const std::string& name) {
+    return Application::Current().DataFolder / name;
+}
+
+void SaveManager::DeleteSave() const {
+    fs::remove_all(GetDirectoryPath(_settings.SaveDirectoryName));
+}
+
+void SaveManager::DeleteSaveInEditor() {
+    const auto* settings = AssetsManager::GetModuleSettingsInEditor<SaveSettings>();
+    if (settings) fs::remove_all(GetDirectoryPath(settings->SaveDirectoryName));
+}
+
+DESCRIBE(SaveManager) {}
+
+}  // namespace Fernhollow
