@@ -24,7 +24,9 @@ foreach(module IN LISTS modules)
 endforeach()
 
 # Content may name any type, so its tests use every module.
-list(FILTER modules EXCLUDE REGEX "^(tools|tests)")
 file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/Content/*.cpp)
-program(test-Content SOURCES ${sources} USES ${modules} tests/Support content)
+program(test-Content SOURCES ${sources} USES EveryModule tests/Support content)
 add_test(NAME Content COMMAND test-Content)
+
+# The scripted player's tests also run its program.
+add_dependencies(test-tools.drive fernhollow-drive)

@@ -23,10 +23,10 @@ struct Library {
 
 using FontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-FontPtr Open(const std::filesystem::path& file, int hinting) {
+FontPtr Open(const std::filesystem::path& file) {
     FontPtr font(TTF_OpenFont(file.c_str(), MeasuringSize), TTF_CloseFont);
     if (!font) throw SdlError("open the font " + file.string());
-    TTF_SetFontHinting(font.get(), hinting);
+    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }
 
@@ -60,8 +60,7 @@ GlyphImage CutOut(const SDL_Surface& surface, Vec2Int pen) {
 /// One font file, opened twice because changing a font's size throws away what it has cached.
 class SdlGlyphRasterizer::Font {
 public:
-    explicit Font(const std::filesystem::path& file)
-        : _measuring(Open(file, TTF_HINTING_NONE)), _drawing(Open(file, TTF_HINTING_NONE)) {}
+    explicit Font(const std::filesystem::path& file) : _measuring(Open(file)), _drawing(Open(file)) {}
 
     bool Has(char32_t code) const { return TTF_GlyphIsProvided32(_measuring.get(), code); }
 
@@ -73,8 +72,8 @@ public:
 
     /// These fonts keep their kerning where only the shaping of a whole text finds it.
     float Kerning(char32_t left, char32_t right) const {
-        const std::string pair = ToUtf8(left) + ToUtf8(right);
-        return static_cast<float>(WidthOf(pair, true) - WidthOf(pair, false)) / MeasuringSize;
+        const int step = RightEdge(left, ToUtf8(right)) - RightEdge(right, "");
+        return static_cast<float>(step) / MeasuringSize - Advance(left);
     }
 
     GlyphImage Rasterize(char32_t code, int pixelSize, int outline) const {
@@ -92,11 +91,13 @@ public:
     }
 
 private:
-    int WidthOf(const std::string& text, bool kerned) const {
+    /// How far a text reaches from where its pen starts.
+    int RightEdge(char32_t first, const std::string& rest) const {
         int width = 0;
-        TTF_SetFontKerning(_measuring.get(), kerned);
-        TTF_SizeUTF8(_measuring.get(), text.c_str(), &width, nullptr);
-        return width;
+        int left = 0;
+        TTF_SizeUTF8(_measuring.get(), (ToUtf8(first) + rest).c_str(), &width, nullptr);
+        TTF_GlyphMetrics32(_measuring.get(), first, &left, nullptr, nullptr, nullptr, nullptr);
+        return width + std::min(left, 0);
     }
 
     Library _library;

@@ -6,11 +6,25 @@
 
 namespace Fernhollow::Engine {
 
+class Button;
+class Label;
+
 /// The sheet on which the local store asks whether to go on with a test purchase. It lies over the whole game.
-class PurchasePrompt : public Component {
+class PurchasePrompt final : public Component {
 public:
     /// True when the player agrees. The prompt destroys itself with the answer.
-    virtual Task<bool> Ask(const Product& product) = 0;
+    Task<bool> Ask(const Product& product);
+
+private:
+    friend Description<PurchasePrompt>;
+
+    void Answer(bool agreed);
+
+    Weak<Label> _title;
+    Weak<Label> _price;
+    Weak<Button> _confirm;
+    Weak<Button> _cancel;
+    std::optional<TaskSource<bool>> _answer;
 };
 
 }  // namespace Fernhollow::Engine
