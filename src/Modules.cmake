@@ -48,6 +48,7 @@ module(Subsystem/Audio Architecture/Collections Architecture/Pooling Architectur
 module(Subsystem/TweenAnimator Engine/Text Engine/Tween)
 module(Subsystem/Timers Subsystem/Save)
 module(Subsystem/MVVM Architecture/Patterns Architecture/Pooling)
+module(Subsystem/FX Architecture/Collections Architecture/Pooling Architecture/Utils Subsystem/AssetsManager)
 module(Modules/Tools Subsystem/AssetsManager)
 
 # Entities, economy and tutorials
