@@ -46,13 +46,13 @@ module(Subsystem/Localize Architecture/CSV Engine/Text Subsystem/Save)
 module(Subsystem/Audio Architecture/Collections Architecture/Pooling Architecture/RandomUtilities Architecture/Utils
        Engine/Widgets Subsystem/Save)
 module(Subsystem/TweenAnimator Engine/Text Engine/Tween)
-module(Subsystem/Timers Subsystem/Save)
+module(Subsystem/Timers Subsystem/Localize Subsystem/Save)
 module(Subsystem/MVVM Architecture/Patterns Architecture/Pooling)
 module(Subsystem/FX Architecture/Collections Architecture/Pooling Architecture/Utils Subsystem/AssetsManager)
 module(Modules/Tools Subsystem/AssetsManager)
 
 # Entities, economy and tutorials
-module(General/Entities Architecture/IDUtils Architecture/RandomUtilities Subsystem/Save Engine/Render)
+module(General/Entities Architecture/IDUtils Architecture/RandomUtilities Subsystem/Localize Subsystem/Save Engine/Render)
 module(General/Quests Engine/Render Subsystem/Save)
 module(General/GameResources General/Quests Subsystem/Timers)
 module(General/FreeTickets General/Quests)

@@ -8,6 +8,7 @@
 #include "Architecture/IDUtils/IIDKeeper.h"
 #include "Architecture/Patterns/MultitonAssets.h"
 #include "General/Entities/EntitySettings.h"
+#include "Subsystem/Localize/Term.h"
 
 namespace Fernhollow {
 namespace Engine {
@@ -18,8 +19,8 @@ class Sprite;
 /// `EntityModel::Init()` loads them all; models with the same `ID` count as equal.
 class EntityModel : public MultitonAssetsByName<EntityModel>, public virtual IModel, public virtual IIDKeeper {
 public:
-    std::string nameTerm;
-    std::string descTerm;
+    Term nameTerm;
+    Term descTerm;
     Ref<Sprite> icon;
     std::vector<Ref<Sprite>> alternativeIcons;
     std::vector<Ref<IEntitySettings>> settings;
