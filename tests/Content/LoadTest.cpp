@@ -1,6 +1,8 @@
 #include "Engine/Assets/Template.h"
 #include "Engine/Object/Guarded.h"
 #include "Engine/Scene/Instantiate.h"
+#include "Subsystem/Localize/Localizer.h"
+#include "Subsystem/Localize/Term.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Fernhollow {
@@ -9,6 +11,8 @@ namespace {
 struct Content : EngineTest {
     /// Each fault is logged, so that one run shows them all.
     static void LoadEverything() {
+        Localizer::Init();
+        Term::RejectUnknown();
         auto& library = AssetLibrary::Current();
         ASSERT_THAT(library.Locations(), testing::Not(testing::IsEmpty()));
         for (const AssetLocation* location : library.Locations()) {
