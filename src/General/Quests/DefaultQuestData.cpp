@@ -28,8 +28,8 @@ Ref<IQuestData> DefaultQuestDataSave::LoadToInstance(Quest&) const {
 
 Ref<QuestDataSave> DefaultQuestData::Save() const {
     const auto save = New<DefaultQuestDataSave>();
-    save->name = nameTerm;
-    save->desc = descTerm;
+    save->name = nameTerm.Key;
+    save->desc = descTerm.Key;
     if (giver) save->giver = giver->AssetName;
     return save;
 }

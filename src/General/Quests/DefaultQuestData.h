@@ -4,6 +4,7 @@
 #include <string>
 
 #include "General/Quests/IQuestData.h"
+#include "Subsystem/Localize/Term.h"
 
 namespace Fernhollow {
 
@@ -25,8 +26,8 @@ public:
 /// The payload of a plain quest: a name, a description and who gives it.
 class DefaultQuestData final : public IQuestData {
 public:
-    std::string nameTerm;
-    std::string descTerm;
+    Term nameTerm;
+    Term descTerm;
     Ref<QuestGiver> giver;
     /// Not saved.
     Ref<Sprite> icon;

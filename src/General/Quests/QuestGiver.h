@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "Architecture/Patterns/BaseModel.h"
 #include "Architecture/Patterns/MultitonAssets.h"
+#include "Subsystem/Localize/Term.h"
 
 namespace Fernhollow {
 
@@ -14,7 +13,7 @@ class Sprite;
 /// Somebody who hands out quests. Saves know a giver by the asset's name.
 class QuestGiver final : public MultitonAssetsByName<QuestGiver>, public BaseModel {
 public:
-    std::string nameTerm;
+    Term nameTerm;
     Ref<Sprite> icon;
 };
 

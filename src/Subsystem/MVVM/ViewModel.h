@@ -35,6 +35,7 @@ protected:
 
     /// What a field refers to. A template may leave the field out to mean the one on the view's own object.
     template <class T>
+        requires(!std::is_same_v<T, SceneObject>)
     T& OrOwn(Weak<T>& field) {
         if (!field) field = GetObject().GetComponent<T>();
         return *field;
