@@ -47,8 +47,6 @@ module(Subsystem/Audio Architecture/Collections Architecture/Pooling Architectur
        Engine/Widgets Subsystem/Save)
 module(Subsystem/TweenAnimator Engine/Text Engine/Tween)
 module(Subsystem/Timers Subsystem/Localize Subsystem/Save)
-module(Subsystem/MVVM Architecture/Patterns Architecture/Pooling)
-module(Subsystem/Timers Subsystem/Save)
 module(Subsystem/FX Architecture/Collections Architecture/Pooling Architecture/Utils Subsystem/AssetsManager)
 module(Subsystem/MVVM Architecture/Pooling Engine/Widgets Subsystem/Localize Subsystem/TweenAnimator)
 module(Subsystem/NotificationBadge Subsystem/TweenAnimator)
@@ -57,8 +55,6 @@ module(Modules/Tools Subsystem/AssetsManager)
 
 # Entities, economy and tutorials
 module(General/Entities Architecture/IDUtils Architecture/RandomUtilities Subsystem/Localize Subsystem/Save Engine/Render)
-module(General/Quests Engine/Render Subsystem/Save)
-module(General/Entities Architecture/IDUtils Architecture/RandomUtilities Subsystem/Save Engine/Render)
 module(General/Quests Subsystem/Localize)
 module(General/GameResources General/Quests Subsystem/Timers)
 module(General/FreeTickets General/Quests)
