@@ -51,6 +51,8 @@ module(Subsystem/FX Architecture/Collections Architecture/Pooling Architecture/U
 module(Subsystem/MVVM Architecture/Pooling Engine/Widgets Subsystem/Localize Subsystem/TweenAnimator)
 module(Subsystem/NotificationBadge Subsystem/TweenAnimator)
 module(Subsystem/MechanicNotifications Subsystem/NotificationBadge Subsystem/Save)
+module(Subsystem/SmoothLayout Engine/Tween Engine/Widgets)
+module(RecycleScrollerUI Architecture/Pooling Engine/Tween Engine/Widgets)
 module(Modules/Tools Subsystem/AssetsManager)
 
 # Entities, economy and tutorials

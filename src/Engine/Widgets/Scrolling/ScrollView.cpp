@@ -88,7 +88,7 @@ void ScrollView::SetScrollbar(Axis axis, Scrollbar* scrollbar) {
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
-    if (!_content) return;
+    if (!_content || !Draggable) return;
     StopMovement();
     _drag = Drag{event.id, Vec2(0)};
 }
@@ -110,6 +110,7 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnScroll(const PointerEvent& event) {
+    if (!Draggable) return;
     // Most mice have only the one wheel, which then serves a sideways list as well.
     const Vec2 notches = Vertical ? -event.scroll : Vec2(event.scroll.y - event.scroll.x, 0);
     Velocity = Vec2(0);
@@ -123,7 +124,7 @@ bool ScrollView::CatchPress() {
 }
 
 bool ScrollView::SuitsDrag(Vec2 direction) const {
-    return std::abs(direction.x) > std::abs(direction.y) ? Horizontal : Vertical;
+    return Draggable && (std::abs(direction.x) > std::abs(direction.y) ? Horizontal : Vertical);
 }
 
 void ScrollView::WhenEnabled() {
@@ -262,6 +263,7 @@ DESCRIBE(ScrollView) {
         .Field("viewport", &ScrollView::_viewport)
         .Field("horizontal", &ScrollView::Horizontal)
         .Field("vertical", &ScrollView::Vertical)
+        .Field("draggable", &ScrollView::Draggable)
         .Field("movement", &ScrollView::Movement)
         .Field("inertia", &ScrollView::Inertia)
         .Field("decelerationRate", &ScrollView::DecelerationRate)

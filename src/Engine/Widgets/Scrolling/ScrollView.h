@@ -54,6 +54,8 @@ public:
 
     bool Horizontal = false;
     bool Vertical = true;
+    /// With `false` only the game moves the content, not a finger or the wheel.
+    bool Draggable = true;
     ScrollMovement Movement = ScrollMovement::Elastic;
     bool Inertia = true;
     /// The share of a fling's speed that is left after a second.

@@ -1,0 +1,9 @@
+#include "RecycleScrollerUI/Snap/RecycleScrollerCellView.h"
+
+#include "Engine/Reflection/Describe.h"
+
+namespace Fernhollow {
+
+DESCRIBE(RecycleScrollerCellView) {}
+
+}  // namespace Fernhollow
