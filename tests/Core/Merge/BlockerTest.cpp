@@ -1,7 +1,7 @@
-#include "MergeItemSpawnerBlockerBehaviour.h"
-#include "MergeItemUIInfoManager.h"
-#include "GlobalTimersManager.h"
-#include "MergeTest.h"
+#include "Core/Merge/Blockers/MergeItemSpawnerBlockerBehaviour.h"
+#include "Core/Merge/Selection/MergeItemUIInfoManager.h"
+#include "Subsystem/Timers/GlobalTimersManager.h"
+#include "tests/Core/Merge/Support/MergeTest.h"
 
 namespace Fernhollow {
 namespace {

@@ -1,10 +1,10 @@
 #include <regex>
 
-#include "BoardPreset.h"
-#include "MergeChainModel.h"
-#include "MergeDiscoveryManager.h"
-#include "MergeItemSpawnerCooldownBehaviour.h"
-#include "MergeTest.h"
+#include "Core/Merge/Board/BoardPreset.h"
+#include "Core/Merge/Chains/MergeChainModel.h"
+#include "Core/Merge/Generators/MergeItemSpawnerCooldownBehaviour.h"
+#include "Core/Merge/Rewards/MergeDiscoveryManager.h"
+#include "tests/Core/Merge/Support/MergeTest.h"
 
 namespace Fernhollow {
 namespace {
@@ -26,7 +26,8 @@ protected:
         Restart();
         const std::string text = ReadSave(record);
         ASSERT_TRUE(std::regex_search(text, std::regex(pattern))) << text;
-        WriteSave(record, std::regex_replace(text, std::regex(pattern), replacement, std::regex_constants::format_first_only));
+        WriteSave(record,
+                  std::regex_replace(text, std::regex(pattern), replacement, std::regex_constants::format_first_only));
         Begin();
     }
 };
@@ -45,7 +46,8 @@ TEST_F(BoardTest, AnswersWhere) {
     Board& board = MainBoard();
     using P = Vec2Int;
     EXPECT_THAT(Positions(board.GetNeibourCells(*board.Item(1, 1))), ElementsAre(P(1, 2), P(2, 1), P(1, 0), P(0, 1)));
-    EXPECT_THAT(Positions(board.GetDiagonalNeibourCells(*board.Item(1, 1))), ElementsAre(P(2, 2), P(2, 0), P(0, 0), P(0, 2)));
+    EXPECT_THAT(Positions(board.GetDiagonalNeibourCells(*board.Item(1, 1))),
+                ElementsAre(P(2, 2), P(2, 0), P(0, 0), P(0, 2)));
     EXPECT_THAT(Positions(board.GetDiagonalNeibourCells(*board.Item(0, 0))), ElementsAre(P(1, 1)));
 
     Fill("leaf_1");
@@ -79,8 +81,9 @@ TEST_F(PresetTest, IsReadFromTheTopAndDiscoversOnlyWhatIsUncovered) {
 
 TEST_F(PresetTest, RebuildsAnUnusableBoard) {
     Begin();
-    for (const auto& [pattern, replacement] : {std::pair{R"("width":3)", R"("width":-3)"}, {R"("height":2)", R"("height":2000000000)"},
-                                              {R"("cells":)", R"("cells":null,"old":)"}}) {
+    for (const auto& [pattern, replacement] : {std::pair{R"("width":3)", R"("width":-3)"},
+                                               {R"("height":2)", R"("height":2000000000)"},
+                                               {R"("cells":)", R"("cells":null,"old":)"}}) {
         Drop({1, 1}, {0, 0});
         Damage("MergeSaveData", pattern, replacement);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("starts again")));

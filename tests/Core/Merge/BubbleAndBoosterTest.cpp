@@ -1,7 +1,7 @@
-#include "MergeCoverBubbleBehaviour.h"
-#include "MergeItemSplitBehaviour.h"
-#include "MergeItemUIInfoManager.h"
-#include "MergeTest.h"
+#include "Core/Merge/Boosters/MergeItemSplitBehaviour.h"
+#include "Core/Merge/Bubbles/MergeCoverBubbleBehaviour.h"
+#include "Core/Merge/Selection/MergeItemUIInfoManager.h"
+#include "tests/Core/Merge/Support/MergeTest.h"
 
 namespace Fernhollow {
 namespace {
@@ -19,7 +19,9 @@ protected:
         Drop(Start, Target);
     }
 
-    MergeCoverBubbleBehaviour& Bubble() { return *MergeCoverBubbleBehaviour::Around(At<MergeItemBaseBehaviour>(Start)); }
+    MergeCoverBubbleBehaviour& Bubble() {
+        return *MergeCoverBubbleBehaviour::Around(At<MergeItemBaseBehaviour>(Start));
+    }
 };
 
 TEST_F(BubbleTest, CountsDownAcrossARestartAndBurstsWithoutFillingAQuest) {

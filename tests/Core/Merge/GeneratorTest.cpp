@@ -1,8 +1,8 @@
-#include "MergeItemDropperCooldownBehaviour.h"
-#include "MergeItemSpawnerCooldownBehaviour.h"
-#include "MergeItemSpawnerCumulativeBehaviour.h"
-#include "Clock.h"
-#include "MergeTest.h"
+#include "Core/Merge/Droppers/MergeItemDropperCooldownBehaviour.h"
+#include "Core/Merge/Generators/MergeItemSpawnerCooldownBehaviour.h"
+#include "Core/Merge/Generators/MergeItemSpawnerCumulativeBehaviour.h"
+#include "Engine/System/Clock.h"
+#include "tests/Core/Merge/Support/MergeTest.h"
 
 namespace Fernhollow {
 namespace {

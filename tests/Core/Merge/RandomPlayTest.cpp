@@ -1,10 +1,10 @@
-#include "MergeItemSpawnerCooldownBehaviour.h"
-#include "MergeItemUIInfoManager.h"
-#include "MergeSellItemsManager.h"
-#include "Json.h"
-#include "Random.h"
-#include "Lists.h"
-#include "MergeTest.h"
+#include "Core/Merge/Generators/MergeItemSpawnerCooldownBehaviour.h"
+#include "Core/Merge/Selection/MergeItemUIInfoManager.h"
+#include "Core/Merge/Selling/MergeSellItemsManager.h"
+#include "Engine/Object/Lists.h"
+#include "Engine/Serialization/Json.h"
+#include "Engine/System/Random.h"
+#include "tests/Core/Merge/Support/MergeTest.h"
 
 namespace Fernhollow {
 namespace {
@@ -51,7 +51,8 @@ protected:
             ++alive[sold->model->ID];
         }
         ASSERT_EQ(Core().AvailableItems.size(), placed.size());
-        for (const EntityModel* model : EntityModel::Objects()) ASSERT_EQ(model->InstancesCount(), alive[model->ID]) << model->ID;
+        for (const EntityModel* model : EntityModel::Objects())
+            ASSERT_EQ(model->InstancesCount(), alive[model->ID]) << model->ID;
 
         for (const Quest* quest : *Quests().GetActiveQuests()) {
             for (const auto& element : quest->requirements) {
@@ -92,7 +93,8 @@ private:
 
     void PutAnything() {
         if (MainBoard().EmptyCells.empty()) return;
-        const Names covers = Pick(std::vector<Names>{{}, {}, {}, {}, {}, {}, {"crate"}, {"corner", "cobweb"}, {"hedge"}, {"ribbon"}});
+        const Names covers =
+            Pick(std::vector<Names>{{}, {}, {}, {}, {}, {}, {"crate"}, {"corner", "cobweb"}, {"hedge"}, {"ribbon"}});
         const std::string item = AnyItem();
         Put(item, Pick(MainBoard().EmptyCells)->pos, covers);
     }
@@ -101,11 +103,12 @@ private:
         const QuestList quests = *Quests().GetActiveQuests();
         for (Quest* quest : quests) _ordersFilled += Quests().TryCompleteQuest(*quest, "Test");
         if (quests.size() >= 3) Quests().RemoveQuest(*quests.front());
-        Order({Some(1, CommonItem()), Some(_random.Range(0, 2), CommonItem())}, {Some(2, AnyItem(), _random.Range(0, 2)), Amount(3, Coins)});
+        Order({Some(1, CommonItem()), Some(_random.Range(0, 2), CommonItem())},
+              {Some(2, AnyItem(), _random.Range(0, 2)), Amount(3, Coins)});
     }
 
     void TopUp() {
-        Resources().AddResource(Crystals, 15, "Test");
+        Exchange().TryGiveResource(*Amount(15, Crystals), "Test");
         Resources().AddResource(Coins, -Balance(Coins), "Test");
     }
 
@@ -122,7 +125,8 @@ private:
     }
 
     void SkipRecharge(Vec2Int cell) {
-        if (auto* recharge = At(cell).GetBehaviour<MergeItemSpawnerCooldownBehaviour>()) Core().OnSkipSpawner(*recharge);
+        if (auto* recharge = At(cell).GetBehaviour<MergeItemSpawnerCooldownBehaviour>())
+            Core().OnSkipSpawner(*recharge);
     }
 
     Random _random{static_cast<uint64_t>(GetParam())};

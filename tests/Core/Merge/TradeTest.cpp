@@ -1,8 +1,8 @@
-#include "MergeDiscoveryManager.h"
-#include "MergeItemUIInfoManager.h"
-#include "MergeSellItemsManager.h"
-#include "IQuestRequirementsHolder.h"
-#include "MergeTest.h"
+#include "Core/Merge/Rewards/MergeDiscoveryManager.h"
+#include "Core/Merge/Selection/MergeItemUIInfoManager.h"
+#include "Core/Merge/Selling/MergeSellItemsManager.h"
+#include "General/Quests/Requirements/IQuestRequirementsHolder.h"
+#include "tests/Core/Merge/Support/MergeTest.h"
 
 namespace Fernhollow {
 namespace {
@@ -60,7 +60,8 @@ TEST_F(TradeTest, ARewardOnTheBoardIsCountedAndDiscovered) {
 TEST_F(TradeTest, RewardsWithoutRoomWaitInTheInbox) {
     Put("leaf_1", Home);
     Fill("key_1");
-    ASSERT_TRUE(Quests().TryCompleteQuest(Order({Some(1, "leaf_1")}, {Some(2, "shell_3", true), Some(1, "leaf_4", true)}), "Test"));
+    ASSERT_TRUE(Quests().TryCompleteQuest(
+        Order({Some(1, "leaf_1")}, {Some(2, "shell_3", true), Some(1, "leaf_4", true)}), "Test"));
     EXPECT_EQ(NameAt(Home), "shell_3");
 
     Reload();

@@ -1,15 +1,15 @@
-#include "MergeTest.h"
+#include "tests/Core/Merge/Support/MergeTest.h"
 
 #include <fmt/ranges.h>
 
-#include "MergeCoverBaseBehaviour.h"
-#include "MergeDiscoveryManager.h"
-#include "MergeItemUIInfoManager.h"
-#include "MergeManager.h"
-#include "MergeMediator.h"
-#include "MergeSellItemsManager.h"
-#include "Clock.h"
-#include "QuestRequirementsHolder.h"
+#include "Core/Merge/Covers/MergeCoverBaseBehaviour.h"
+#include "Core/Merge/Rewards/MergeDiscoveryManager.h"
+#include "Core/Merge/Rules/MergeManager.h"
+#include "Core/Merge/Rules/MergeMediator.h"
+#include "Core/Merge/Selection/MergeItemUIInfoManager.h"
+#include "Core/Merge/Selling/MergeSellItemsManager.h"
+#include "Engine/System/Clock.h"
+#include "General/Quests/Requirements/QuestRequirementsHolder.h"
 
 namespace Fernhollow {
 
@@ -52,8 +52,9 @@ void MergeTest::Prepare() {
     AddSettings("MergeSettings", Settings);
 
     AddChain("leaf", "Default", {"", "", "", ""});
-    AddChain("shell", "Default", {"", "{ __type: MergeItemBubbleSpawnSettings, bubbleModel: bubble, spawnProbability: 1 }",
-                                  "{ __type: MergeExtraSpawnSettings, extraItemSpawned: [[1, coin_1]] }"});
+    AddChain("shell", "Default",
+             {"", "{ __type: MergeItemBubbleSpawnSettings, bubbleModel: bubble, spawnProbability: 1 }",
+              "{ __type: MergeExtraSpawnSettings, extraItemSpawned: [[1, coin_1]] }"});
     AddChain("coin", "Resource", {"{ __type: MergeItemCollectableSettings, type: Coins, amount: 10 }"});
     AddChain("key", "Container", {"", "", ""}, "SpecialMergesDict: { key_1: [key_1, key_2, key_3] }");
 
@@ -62,11 +63,12 @@ void MergeTest::Prepare() {
           mainSpawnRandom: [[3, leaf_1], [1, shell_1]] },
         { __type: MergeItemSpawnerCooldownSettings, renewable: true,
           spawnSteps: [{ cooldown: 100, addAmount: 2, maxSkipPrice: 11 }] })"});
-    AddChain("mill", "Generator", {R"(
+    AddChain("mill", "Generator",
+             {R"(
         { __type: MergeItemSpawnerBaseSettings, spawnerType: Sequential, itemsInitial: 4, replaceWithLastSpawn: false,
           mainSpawnSequential: [[leaf_1], [leaf_2], [leaf_3, [cobweb]]], lastSpawn: [[1, coin_1]] },
         { __type: MergeItemSpawnerCooldownSettings, spawnSteps: [{ cooldown: 100, addAmount: 1, startWhenZero: true }] })",
-                                   R"(
+              R"(
         { __type: MergeItemSpawnerBaseSettings, itemsInitial: 1, itemsCapacity: 2, mainSpawnRandom: [[1, leaf_1]],
           lastSpawn: [[1, coin_1]] },
         { __type: MergeItemSpawnerCooldownSettings, spawnSteps: [{ cooldown: 100, addAmount: 1 }] })"});
@@ -87,13 +89,15 @@ void MergeTest::Prepare() {
           mainDropRandom: [[1, coin_1]] },
         { __type: MergeItemDropperCooldownSettings, dropSteps: [{ cooldown: 100, addAmount: 1, maxSkipPrice: 4 }] })"});
 
-    AddChain("wand", "Booster", {"{ __type: BoostersImproverSettings, NotAlowedBehaviours: [MergeItemBubbleSpawnBehaviour] }"});
+    AddChain("wand", "Booster",
+             {"{ __type: BoostersImproverSettings, NotAlowedBehaviours: [MergeItemBubbleSpawnBehaviour] }"});
     AddChain("axe", "Booster", {"{ __type: BoostersSplitterSettings }"});
     AddChain("shears", "Booster", {"{ __type: MergeItemSplitSettings, charges: 2 }"});
     AddChain("pot", "Booster", {"{ __type: MergeItemConverterSettings, conversions: { leaf_1: shell_1 } }"});
 }
 
-void MergeTest::AddChain(const std::string& name, const std::string& type, const Names& levels, const std::string& more) {
+void MergeTest::AddChain(const std::string& name, const std::string& type, const Names& levels,
+                         const std::string& more) {
     std::string yaml = "assets:\n";
     Names ids;
     for (const std::string& settings : levels) {
@@ -102,7 +106,8 @@ void MergeTest::AddChain(const std::string& name, const std::string& type, const
         {{ __type: MergeItemBaseSettings, model: {0}, chain: {1}, itemLevel: {2}, isMaxLevel: {3},
           sellPrice: {{ __type: ResourceQuestElement, type: Coins, amount: {2} }},
           buyPrice: {{ __type: ResourceQuestElement, type: Crystals, amount: {2}0 }} }}, {4} ] }}
-)", ids.back(), name, ids.size(), ids.size() == levels.size(), settings);
+)",
+                            ids.back(), name, ids.size(), ids.size() == levels.size(), settings);
     }
     yaml += fmt::format(R"(  {0}: {{ __type: MergeChainModel, ID: {0}, items: [{1}], itemsGrid: [[{1}]],
         settings: [{{ __type: MergeChainTypeSettings, MergeChainType: MergeChainType.{2} }}], {3} }})",
@@ -114,9 +119,11 @@ void MergeTest::Install(DiContainer& container) {
     EconomyTest::Install(container);
     container.BindInstance(*this).As<IMergeMediator>();
     container.BindInstance(_playerLevel).As<IPlayerLevelProvider>();
-    for (const Type* service : {&TypeOf<QuestRequirementsHolder>(), &TypeOf<MergeManager>(), &TypeOf<MergeMediator>(),
-          &TypeOf<MergeItemUIInfoManager>(), &TypeOf<MergeScreenModel>(), &TypeOf<MergeCoreManager>(), &TypeOf<BoardsManager>(),
-          &TypeOf<ItemsManager>(), &TypeOf<MergeSellItemsManager>(), &TypeOf<RewardsQueueManager>(), &TypeOf<MergeDiscoveryManager>()}) {
+    for (const Type* service :
+         {&TypeOf<QuestRequirementsHolder>(), &TypeOf<MergeManager>(), &TypeOf<MergeMediator>(),
+          &TypeOf<MergeItemUIInfoManager>(), &TypeOf<MergeScreenModel>(), &TypeOf<MergeCoreManager>(),
+          &TypeOf<BoardsManager>(), &TypeOf<ItemsManager>(), &TypeOf<MergeSellItemsManager>(),
+          &TypeOf<RewardsQueueManager>(), &TypeOf<MergeDiscoveryManager>()}) {
         container.Bind(*service).AsSelf().AsInterfaces().Eager();
     }
 }
@@ -144,7 +151,8 @@ void MergeTest::SetPlayerLevel(int level) {
 EntityInstance& MergeTest::Put(const std::string& item, Vec2Int cell, const Names& covers) {
     ItemsManager::Covers coverModels;
     for (const std::string& cover : covers) coverModels.push_back(Model(cover));
-    EntityInstance& entity = Items().SpawnItemToCell(Model(item), "Test", {}, *MainBoard().Item(cell), false, coverModels);
+    EntityInstance& entity =
+        Items().SpawnItemToCell(Model(item), "Test", {}, *MainBoard().Item(cell), false, coverModels);
     MergeItemBaseBehaviour::Of(entity).Enable();
     return entity;
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "BoardsManager.h"
-#include "IMergeMediator.h"
-#include "ItemsManager.h"
-#include "MergeCoreManager.h"
-#include "MergeItemBaseBehaviour.h"
-#include "MergeItemQuestElement.h"
-#include "MergeScreenModel.h"
-#include "RewardsQueueManager.h"
-#include "IPlayerLevelProvider.h"
-#include "EconomyTest.h"
+#include "Core/Merge/Board/BoardsManager.h"
+#include "Core/Merge/Items/ItemsManager.h"
+#include "Core/Merge/Items/MergeItemBaseBehaviour.h"
+#include "Core/Merge/MergeCoreManager.h"
+#include "Core/Merge/Rewards/MergeItemQuestElement.h"
+#include "Core/Merge/Rewards/RewardsQueueManager.h"
+#include "Core/Merge/Rules/IMergeMediator.h"
+#include "Core/Merge/Selection/MergeScreenModel.h"
+#include "General/GameResources/IPlayerLevelProvider.h"
+#include "tests/General/Support/EconomyTest.h"
 
 namespace Fernhollow {
 
