@@ -53,6 +53,7 @@ module(Subsystem/NotificationBadge Subsystem/TweenAnimator)
 module(Subsystem/MechanicNotifications Subsystem/NotificationBadge Subsystem/Save)
 module(Subsystem/SmoothLayout Engine/Tween Engine/Widgets)
 module(RecycleScrollerUI Architecture/Pooling Engine/Tween Engine/Widgets)
+module(Subsystem/Game Architecture/Patterns Engine/Widgets)
 module(Modules/Tools Subsystem/AssetsManager)
 
 # Entities, economy and tutorials
@@ -68,5 +69,6 @@ module(Core/CustomClips Engine/Animation)
 module(Core/AnimationStateMachine Architecture/RandomUtilities Core/CustomClips RangeUtils Subsystem/Timers)
 
 # Features
+module(Submodule/IconHolders Core/Merge)
 
 # The game

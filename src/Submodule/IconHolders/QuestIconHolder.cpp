@@ -1,0 +1,34 @@
+#include "Submodule/IconHolders/QuestIconHolder.h"
+
+#include "Core/Merge/Rewards/MergeCoverQuestElement.h"
+#include "Core/Merge/Rewards/MergeItemQuestElement.h"
+#include "Engine/Reflection/Describe.h"
+#include "General/Entities/EntityModel.h"
+#include "General/GameResources/IGameResourceIconHolder.h"
+#include "General/GameResources/ResourceQuestElement.h"
+#include "Submodule/IconHolders/IconHolderCases.h"
+
+namespace Fernhollow {
+
+namespace {
+
+bool TryGetModelIcon(const EntityModel* model, Sprite*& sprite) {
+    sprite = model ? model->icon.Get() : nullptr;
+    return sprite != nullptr;
+}
+
+}  // namespace
+
+bool QuestIconHolder::TryGetIconByQuestElement(const QuestElement* element, Sprite*& sprite) const {
+    if (!element) return IconHolderCases::Unhandled::NullSprite(sprite);
+    if (const auto* resource = element->As<ResourceQuestElement>()) {
+        return _resourceIconHolder.TryGetIconByResourceType(resource->type, sprite);
+    }
+    if (const auto* cover = element->As<MergeCoverQuestElement>()) return TryGetModelIcon(cover->coverModel, sprite);
+    if (const auto* item = element->As<MergeItemQuestElement>()) return TryGetModelIcon(item->entityModel, sprite);
+    return IconHolderCases::Unhandled::UnsupportedTypeIcon(*element, sprite);
+}
+
+DESCRIBE(QuestIconHolder) {}
+
+}  // namespace Fernhollow
