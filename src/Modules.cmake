@@ -54,6 +54,7 @@ module(Subsystem/MechanicNotifications Subsystem/NotificationBadge Subsystem/Sav
 module(Subsystem/SmoothLayout Engine/Tween Engine/Widgets)
 module(RecycleScrollerUI Architecture/Pooling Engine/Tween Engine/Widgets)
 module(Subsystem/Game Architecture/Patterns Engine/Widgets)
+module(Subsystem/ConfigCommands Architecture/RandomUtilities Subsystem/Game Subsystem/Save)
 module(Modules/Tools Subsystem/AssetsManager)
 
 # Entities, economy and tutorials
@@ -61,6 +62,8 @@ module(General/Entities Architecture/IDUtils Architecture/RandomUtilities Subsys
 module(General/Quests Subsystem/Localize)
 module(General/GameResources General/Quests Subsystem/Timers)
 module(General/FreeTickets General/Quests)
+module(General/Tutorials Architecture/IDUtils Engine/Widgets Subsystem/ConfigCommands Subsystem/Localize
+       Subsystem/TweenAnimator)
 
 # The rules
 module(Core/Merge General/Entities General/GameResources Subsystem/Audio Subsystem/Localize)
