@@ -75,6 +75,13 @@ protected:
         return state + fmt::format(" {} {}", Balance(Coins), Balance(Crystals));
     }
 
+    /// Ends the waits that ran out while the board was hidden, which loading would end too.
+    void SettleAndSave() {
+        MainBoard().EnableBehaviours();
+        Frames();
+        Get<SaveManager>().Save();
+    }
+
     int _merges = 0;
     int _ordersFilled = 0;
 
@@ -136,9 +143,11 @@ TEST_P(RandomPlayTest, KeepsTheBooksAndReloadsAsItWasSaved) {
     Begin();
     for (int move = 1; move <= 4000; ++move) {
         SCOPED_TRACE(move);
+        const bool reloads = move % 199 == 0;
+        if (reloads) SettleAndSave();
         Move();
         ASSERT_NO_FATAL_FAILURE(CheckBooks());
-        if (move % 199 == 0) {
+        if (reloads) {
             const std::string before = State();
             SaveAndRestart();
             ASSERT_EQ(State(), before);
