@@ -55,6 +55,7 @@ module(Subsystem/SmoothLayout Engine/Tween Engine/Widgets)
 module(RecycleScrollerUI Architecture/Pooling Engine/Tween Engine/Widgets)
 module(Subsystem/Game Architecture/Patterns Engine/Widgets)
 module(Subsystem/ConfigCommands Architecture/RandomUtilities Subsystem/Game Subsystem/Save)
+module(Subsystem/Analytics Architecture/Patterns Engine/Services)
 module(Modules/Tools Subsystem/AssetsManager)
 
 # Entities, economy and tutorials
@@ -68,6 +69,7 @@ module(General/Tutorials Architecture/IDUtils Engine/Widgets Subsystem/ConfigCom
 # The rules
 module(Core/Merge General/Entities General/GameResources Subsystem/Audio Subsystem/Localize)
 module(Core/MergeBindings Core/Merge Subsystem/MVVM)
+module(Core/Dialogs Architecture/IDUtils Architecture/Pooling Engine/Widgets General/Quests Subsystem/NotificationBadge)
 module(Core/CustomClips Engine/Animation)
 module(Core/AnimationStateMachine Architecture/RandomUtilities Core/CustomClips RangeUtils Subsystem/Timers)
 

@@ -18,6 +18,8 @@ public:
     /// The part of the screen that nothing covers, in pixels from the bottom left.
     virtual Rect SafeArea() const { return {Vec2(0), Vec2(ScreenSize())}; }
     virtual int RefreshRate() const { return 60; }
+    /// A phone or a tablet.
+    virtual bool IsMobile() const { return false; }
     /// A two-letter code such as "en".
     virtual std::string Language() const { return "en"; }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include "Engine/Object/OrderedMap.h"
+#include "Engine/Object/Object.h"
+
+namespace Fernhollow {
+
+/// The parameters of an event, in the order in which they are sent. A value may be missing.
+using AnalyticParams = OrderedMap<std::string, std::optional<std::string>>;
+
+}  // namespace Fernhollow
