@@ -56,6 +56,10 @@ module(RecycleScrollerUI Architecture/Pooling Engine/Tween Engine/Widgets)
 module(Subsystem/Game Architecture/Patterns Engine/Widgets)
 module(Subsystem/ConfigCommands Architecture/RandomUtilities Subsystem/Game Subsystem/Save)
 module(Subsystem/Analytics Architecture/Patterns Engine/Services)
+module(Subsystem/UI Architecture/IOC Engine/Animation Engine/Widgets Subsystem/Audio Subsystem/Localize Subsystem/MVVM
+       Subsystem/TweenAnimator)
+module(Subsystem/Screens Architecture/Tasks Engine/Widgets Subsystem/TweenAnimator)
+module(Subsystem/Popup Engine/Widgets Subsystem/Localize Subsystem/Timers Subsystem/TweenAnimator)
 module(Modules/Tools Subsystem/AssetsManager)
 
 # Entities, economy and tutorials
