@@ -6,6 +6,7 @@
 #include "Architecture/Logger/Log.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Object/Guarded.h"
+#include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Describe.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/Audio/SoundCoreManager.h"

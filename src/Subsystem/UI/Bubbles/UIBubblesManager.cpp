@@ -1,5 +1,6 @@
 #include "Subsystem/UI/Bubbles/UIBubblesManager.h"
 
+#include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
