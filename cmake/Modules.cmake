@@ -41,8 +41,7 @@ endfunction()
 # Everything but the tests.
 add_custom_target(programs)
 
-# program(<name> SOURCES <files>... USES <modules and libraries>...). `EveryModule` stands for all of the game and
-# the sandbox.
+# program(<name> SOURCES <files>... USES <modules and libraries>...). `EveryModule` stands for all of src/.
 function(program name)
     cmake_parse_arguments(PARSE_ARGV 1 program "" "" "SOURCES;USES")
     add_executable(${name} ${program_SOURCES})
@@ -57,7 +56,7 @@ function(_all_used_by target result)
     get_property(pending TARGET ${target} PROPERTY USES)
     if(EveryModule IN_LIST pending)
         get_property(modules GLOBAL PROPERTY MODULES)
-        list(FILTER modules EXCLUDE REGEX "^(tools|tests)")
+        list(FILTER modules EXCLUDE REGEX "^(tools|tests|sandbox)")
         list(REMOVE_ITEM pending EveryModule)
         list(APPEND pending ${modules})
     endif()

@@ -53,7 +53,7 @@ module(Subsystem/NotificationBadge Subsystem/TweenAnimator)
 module(Subsystem/MechanicNotifications Subsystem/NotificationBadge Subsystem/Save)
 module(Subsystem/SmoothLayout Engine/Tween Engine/Widgets)
 module(RecycleScrollerUI Architecture/Pooling Engine/Tween Engine/Widgets)
-module(Subsystem/Game Architecture/Patterns Engine/Widgets)
+module(Subsystem/Game Subsystem/UI)
 module(Subsystem/ConfigCommands Architecture/RandomUtilities Subsystem/Game Subsystem/Save)
 module(Subsystem/Analytics Architecture/Patterns Engine/Services)
 module(Subsystem/UI Architecture/IOC Engine/Animation Engine/Widgets Subsystem/Audio Subsystem/Localize Subsystem/MVVM
@@ -81,3 +81,18 @@ module(Core/AnimationStateMachine Architecture/RandomUtilities Core/CustomClips 
 module(Submodule/IconHolders Core/Merge)
 
 # The game
+module(Game/Mediator Core/Merge General/Tutorials Subsystem/Popup)
+module(Game/Desktop Engine/Platform/Audio Engine/Platform/Text Engine/Platform/Window)
+module(Game/Boot
+       Core/MergeBindings
+       Engine/Services
+       Game/Mediator
+       General/FreeTickets
+       Modules/Tools
+       Submodule/IconHolders
+       Subsystem/FX
+       Subsystem/Loader
+       Subsystem/MechanicNotifications
+       Subsystem/Screens
+)
+module(sandbox Game/Boot)

@@ -25,7 +25,7 @@ endforeach()
 
 # Content may name any type, so its tests use every module.
 file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/Content/*.cpp)
-program(test-Content SOURCES ${sources} USES EveryModule tests/Support content)
+program(test-Content SOURCES ${sources} USES EveryModule sandbox tests/Support content)
 add_test(NAME Content COMMAND test-Content)
 
 # The scripted player's tests also run its program.

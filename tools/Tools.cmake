@@ -47,7 +47,7 @@ program(fernhollow-bake-audio SOURCES tools/bake/Audio/Main.cpp USES tools/bake/
 bake(audio audio/*.notes)
 
 module(tools/drive Engine/Services Engine/Widgets Engine/Platform/Graphics Engine/Platform/Text)
-program(fernhollow-drive SOURCES tools/drive/Main.cpp USES tools/drive EveryModule content)
+program(fernhollow-drive SOURCES tools/drive/Main.cpp USES tools/drive EveryModule sandbox content)
 
 module(tools/bench Engine/Platform/Text Engine/Tween Engine/Widgets Library::Benchmark)
 program(fernhollow-bench SOURCES tools/bench/Main.cpp USES tools/bench content)

@@ -1,0 +1,115 @@
+#include "Game/Boot/GameInstaller.h"
+
+#include "Architecture/Pooling/PoolsManager.h"
+#include "Core/Merge/Board/BoardsManager.h"
+#include "Core/Merge/Items/ItemsManager.h"
+#include "Core/Merge/MergeBackgroundManager.h"
+#include "Core/Merge/MergeCoreManager.h"
+#include "Core/Merge/Rewards/MergeDiscoveryManager.h"
+#include "Core/Merge/Rewards/RewardsQueueManager.h"
+#include "Core/Merge/Rules/MergeManager.h"
+#include "Core/Merge/Rules/MergeMediator.h"
+#include "Core/Merge/Selection/MergeItemUIInfoManager.h"
+#include "Core/Merge/Selection/MergeScreenModel.h"
+#include "Core/Merge/Selling/MergeSellItemsManager.h"
+#include "Engine/Reflection/Describe.h"
+#include "Game/Boot/Bindings.h"
+#include "Game/Boot/PoolsManagerAndDiContainerMediator.h"
+#include "Game/Boot/StartupLoaders.h"
+#include "Game/Mediator/GameMediator.h"
+#include "General/FreeTickets/FreeTicketsManager.h"
+#include "General/FreeTickets/FreeTicketsQuestResourcesHandler.h"
+#include "General/GameResources/BrookPlayerLevelProvider.h"
+#include "General/GameResources/GameResourceDiscoveryManager.h"
+#include "General/GameResources/GameResourceIconHolder.h"
+#include "General/GameResources/GameResourcesManager.h"
+#include "General/Quests/Exchange/ExchangeManager.h"
+#include "General/Quests/QuestsManager.h"
+#include "General/Quests/Requirements/QuestRequirementsHolder.h"
+#include "General/Quests/Requirements/RequirementsManager.h"
+#include "General/Tutorials/TutorialsInstaller.h"
+#include "Modules/Tools/AsyncTemplateFactory.h"
+#include "Submodule/IconHolders/MergeItemActionIconHolder.h"
+#include "Submodule/IconHolders/QuestIconHolder.h"
+#include "Subsystem/Audio/SoundCoreManager.h"
+#include "Subsystem/FX/FXManager.h"
+#include "Subsystem/Game/GameStateController.h"
+#include "Subsystem/Loader/LoaderManager.h"
+#include "Subsystem/MechanicNotifications/MechanicsStatusesManager.h"
+#include "Subsystem/Save/AutoSaveManager.h"
+#include "Subsystem/Save/SaveManager.h"
+#include "Subsystem/Screens/ScreensManager.h"
+#include "Subsystem/Timers/GlobalTimersManager.h"
+#include "Subsystem/UI/Bubbles/UIBubblesManager.h"
+#include "Subsystem/UI/HUD/HUDManager.h"
+#include "Subsystem/UI/UIBlocker.h"
+#include "Subsystem/UI/UIManager.h"
+#include "Subsystem/UI/UIManagerLoader.h"
+
+namespace Fernhollow {
+
+namespace {
+
+void BindSaves(DiContainer& container) {
+    BindInterfacesAndSelfTo<SaveManager, AutoSaveManager>(container);
+}
+
+void BindUI(DiContainer& container) {
+    BindInterfacesAndSelfTo<UIManager, HUDManager, UIBubblesManager>(container);
+}
+
+void BindBaseModules(DiContainer& container) {
+    BindInterfacesAndSelfTo<GameMediator, ScreensManager, GameStateController>(container);
+    BindInterfacesAndSelfTo<GlobalTimersManager, PoolsManager, PoolsManagerAndDiContainerMediator>(container);
+    BindInterfacesAndSelfTo<GameResourcesManager, SoundCoreManager>(container);
+    BindInterfacesAndSelfTo<GameResourceIconHolder, QuestIconHolder, MergeItemActionIconHolder>(container);
+    BindInterfacesAndSelfTo<FreeTicketsManager>(container);
+}
+
+void BindQuests(DiContainer& container) {
+    BindInterfacesAndSelfTo<RequirementsManager, ExchangeManager, QuestsManager>(container);
+    BindInterfacesAndSelfTo<FreeTicketsQuestResourcesHandler, QuestRequirementsHolder>(container);
+    BindInterfacesAndSelfTo<BrookPlayerLevelProvider>(container);
+}
+
+void BindEffects(DiContainer& container) {
+    BindInterfacesAndSelfTo<FXManager>(container);
+}
+
+void BindMergeBoard(DiContainer& container) {
+    BindInterfacesAndSelfTo<MergeManager, MergeMediator>(container);
+    BindInterfacesAndSelfTo<MergeItemUIInfoManager, MergeScreenModel>(container);
+    BindInterfacesAndSelfTo<MergeCoreManager, MergeBackgroundManager, BoardsManager, ItemsManager>(container);
+    BindInterfacesAndSelfTo<RewardsQueueManager>(container);
+    BindInterfacesAndSelfTo<MergeSellItemsManager, MergeDiscoveryManager>(container);
+}
+
+void BindLoaders(DiContainer& container) {
+    container.Bind<LoaderManager>();
+    container.Bind<GameStateLoader>().AsInterfaces();
+    container.Bind<UIManagerLoader>().AsInterfaces();
+    container.Bind<AssetsManagerLoader>().AsInterfaces();
+}
+
+}  // namespace
+
+void GameInstaller::InstallBindings(DiContainer& container) {
+    container.BindInstance(*_uiBlocker).AsSelf().AsInterfaces();
+    BindSaves(container);
+    BindUI(container);
+    BindBaseModules(container);
+    BindQuests(container);
+    BindEffects(container);
+    InstallTutorials(container);
+    BindMergeBoard(container);
+    BindInterfacesAndSelfTo<MechanicsStatusesManager>(container);
+    BindLoaders(container);
+    BindInterfacesAndSelfTo<GameResourceDiscoveryManager>(container);
+    container.Bind<AsyncTemplateFactory>();
+}
+
+DESCRIBE(GameInstaller) {
+    type.Field("_uiBlocker", &GameInstaller::_uiBlocker);
+}
+
+}  // namespace Fernhollow

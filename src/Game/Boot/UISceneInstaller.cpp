@@ -1,0 +1,26 @@
+#include "Game/Boot/UISceneInstaller.h"
+
+#include "Engine/Reflection/Describe.h"
+#include "Subsystem/Popup/PopUpManager.h"
+
+namespace Fernhollow {
+
+void UISceneInstaller::InstallBindings(DiContainer& container) {
+    DiContainer& main = *container.Parent();
+    main.Bind<PopUpManager>().AsSelf().AsInterfaces();
+    BindPools(main);
+}
+
+void UISceneInstaller::BindPools([[maybe_unused]] DiContainer& main) {}
+
+SceneObject& UISceneInstaller::GetPoolParent(const Type& pooled) {
+    Weak<SceneObject>& holder = _poolsParents[&pooled];
+    if (!holder) holder = SceneObject::Create("[pool: " + pooled.Name() + "]", _poolRoot);
+    return *holder;
+}
+
+DESCRIBE(UISceneInstaller) {
+    type.Field("_poolRoot", &UISceneInstaller::_poolRoot);
+}
+
+}  // namespace Fernhollow

@@ -1,0 +1,5 @@
+#include "Game/Desktop/Launch.h"
+
+int main() {
+    return Fernhollow::Launch("fernhollow", {"content"});
+}

@@ -1,0 +1,73 @@
+#include "Game/Mediator/GameMediator.h"
+
+#include "Engine/Reflection/Describe.h"
+#include "General/Tutorials/GameTutorialTriggerType.h"
+#include "General/Tutorials/TutorialsManager.h"
+#include "Subsystem/Popup/PopUpManager.h"
+#include "Subsystem/UI/UIManager.h"
+
+namespace Fernhollow {
+
+using Trigger = GameTutorialTriggerType;
+
+GameMediator::GameMediator(Lazy<UIManager> uiManager, Lazy<TutorialsManager> tutorialsManager,
+                           Lazy<PopUpManager> popupManager)
+    : _uiManager(uiManager), _tutorialsManager(tutorialsManager), _popupManager(popupManager) {}
+
+void GameMediator::GameStarted() {
+    Fire(Trigger::GameStarted);
+}
+
+void GameMediator::GameStateSwitched(bool closeWindows) {
+    if (closeWindows) _uiManager->CloseAllWindows(false);
+    Fire(Trigger::GameStateSwitched);
+}
+
+void GameMediator::NotEnoughEnergy(const std::optional<MultiEnum>&) {
+    _popupManager->CreateMessage("Not enough energy", {});
+}
+
+void GameMediator::ItemSpawned() {
+    Fire(Trigger::ItemSpawned);
+}
+
+void GameMediator::ItemSpawnedFromRewardQueue() {
+    Fire(Trigger::ItemSpawnedFromRewardQueue);
+}
+
+void GameMediator::ItemsMerged() {
+    Fire(Trigger::ItemsMerged);
+}
+
+void GameMediator::SpawnerIsEmpty() {
+    Fire(Trigger::SpawnerOnCooldown);
+}
+
+void GameMediator::QuestReadyToComplete() {
+    Fire(Trigger::QuestReadyToComplete);
+}
+
+void GameMediator::QuestComplete() {
+    Fire(Trigger::QuestComplete);
+}
+
+void GameMediator::WindowOpened() {
+    Fire(Trigger::WindowOpened);
+}
+
+void GameMediator::WindowClosed() {
+    Fire(Trigger::WindowClosed);
+}
+
+void GameMediator::Fire(const MultiEnum& trigger) const {
+    _tutorialsManager->TryStartTutorial(trigger);
+}
+
+void GameMediator::SayNeedSpace(Vec2 position) const {
+    // The toasts come with the interface scene, and a chest can find the board full before that has loaded.
+    if (_uiManager->IsLoaded) _popupManager->CreateMessage("Need Space", position);
+}
+
+DESCRIBE(GameMediator) {}
+
+}  // namespace Fernhollow

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Core/Merge/Rules/IMergeMediator.h"
+#include "Engine/Reflection/Resolver.h"
+#include "General/Quests/IQuestMediator.h"
+#include "Subsystem/Game/IGameMediator.h"
+#include "Subsystem/UI/IUIMediator.h"
+
+namespace Fernhollow {
+
+class PopUpManager;
+class TutorialsManager;
+class UIManager;
+
+/// Joins the modules: what they report becomes a tutorial trigger, a toast or a window. Its services are looked up on
+/// first use, because most of them need the mediator to be constructed.
+class GameMediator final : public IGameMediator, public IMergeMediator, public IQuestMediator, public IUIMediator {
+public:
+    GameMediator(Lazy<UIManager> uiManager, Lazy<TutorialsManager> tutorialsManager, Lazy<PopUpManager> popupManager);
+
+    void GameStarted() override;
+    void GameStateSwitched(bool closeWindows) override;
+
+    void NotEnoughEnergy(const std::optional<MultiEnum>& callReason) override;
+    void NotEnoughSpaceOnBoard(Vec2 msgPos) override { SayNeedSpace(msgPos); }
+    void ItemSpawned() override;
+    void ItemSpawnedFromRewardQueue() override;
+    void ItemsMerged() override;
+    void SpawnerIsEmpty() override;
+
+    void QuestReadyToComplete() override;
+    void QuestComplete() override;
+
+    void WindowOpened() override;
+    void WindowClosed() override;
+
+private:
+    void Fire(const MultiEnum& trigger) const;
+    void SayNeedSpace(Vec2 position) const;
+
+    Lazy<UIManager> _uiManager;
+    Lazy<TutorialsManager> _tutorialsManager;
+    Lazy<PopUpManager> _popupManager;
+};
+
+}  // namespace Fernhollow
