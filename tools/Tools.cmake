@@ -49,5 +49,5 @@ bake(audio audio/*.notes)
 module(tools/drive Engine/Services Engine/Widgets Engine/Platform/Graphics Engine/Platform/Text)
 program(fernhollow-drive SOURCES tools/drive/Main.cpp USES tools/drive EveryModule sandbox content)
 
-module(tools/bench Engine/Platform/Text Engine/Tween Engine/Widgets Library::Benchmark)
+module(tools/bench Engine/Platform/Text Engine/Tween Engine/Widgets RecycleScrollerUI Library::Benchmark)
 program(fernhollow-bench SOURCES tools/bench/Main.cpp USES tools/bench content)
