@@ -78,6 +78,8 @@ module(Core/CustomClips Engine/Animation)
 module(Core/AnimationStateMachine Architecture/RandomUtilities Core/CustomClips RangeUtils Subsystem/Timers)
 
 # Features
+module(Submodule/FXCollectBonus General/GameResources Subsystem/FX Subsystem/UI)
+module(Submodule/FXMediator Core/Merge Submodule/FXCollectBonus Subsystem/Game)
 module(Submodule/IconHolders Core/Merge)
 
 # The game

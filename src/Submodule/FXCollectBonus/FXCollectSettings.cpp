@@ -1,0 +1,23 @@
+#include "Submodule/FXCollectBonus/FXCollectSettings.h"
+
+#include "Engine/Reflection/Describe.h"
+#include "Subsystem/FX/FXHolder.h"
+
+namespace Fernhollow {
+
+DESCRIBE(FXCollectSettings) {
+    using Self = FXCollectSettings;
+    type.Field("FXCollectItemTemplate", &Self::FXCollectItemTemplate)
+        .Field("FXCollectResourceTemplate", &Self::FXCollectResourceTemplate)
+        .Field("ItemsTypeToHUDType", &Self::ItemsTypeToHUDType)
+        .Field("collectDelay", &Self::collectDelay)
+        .Field("spawnDelay", &Self::spawnDelay)
+        .Field("spawnRadiusMin", &Self::spawnRadiusMin)
+        .Field("spawnRadiusMax", &Self::spawnRadiusMax)
+        .Field("iconSizeMin", &Self::iconSizeMin)
+        .Field("iconSizeMax", &Self::iconSizeMax)
+        .Field("maxParticlesPerType", &Self::maxParticlesPerType)
+        .Field("defaultSpawnedPoolCount", &Self::defaultSpawnedPoolCount);
+}
+
+}  // namespace Fernhollow
