@@ -81,6 +81,7 @@ module(Core/AnimationStateMachine Architecture/RandomUtilities Core/CustomClips 
 module(Submodule/FXCollectBonus General/GameResources Subsystem/FX Subsystem/UI)
 module(Submodule/FXMediator Core/Merge Submodule/FXCollectBonus Subsystem/Game)
 module(Submodule/IconHolders Core/Merge)
+module(Submodule/MergeTutorial Core/Merge General/Tutorials)
 
 # The game
 module(Game/Mediator Core/Merge General/Tutorials Subsystem/Popup)
@@ -98,3 +99,4 @@ module(Game/Boot
        Subsystem/Screens
 )
 module(sandbox Game/Boot)
+module(Game/Tutorials General/FreeTickets Submodule/MergeTutorial Subsystem/MechanicNotifications Subsystem/UI)
