@@ -92,6 +92,7 @@ module(Game/Boot
        Game/Mediator
        General/FreeTickets
        Modules/Tools
+       Submodule/FXMediator
        Submodule/IconHolders
        Subsystem/FX
        Subsystem/Loader

@@ -29,6 +29,8 @@
 #include "General/Quests/Requirements/RequirementsManager.h"
 #include "General/Tutorials/TutorialsInstaller.h"
 #include "Modules/Tools/AsyncTemplateFactory.h"
+#include "Submodule/FXCollectBonus/FXCollectBonusManager.h"
+#include "Submodule/FXMediator/FXMediator.h"
 #include "Submodule/IconHolders/MergeItemActionIconHolder.h"
 #include "Submodule/IconHolders/QuestIconHolder.h"
 #include "Subsystem/Audio/SoundCoreManager.h"
@@ -73,7 +75,7 @@ void BindQuests(DiContainer& container) {
 }
 
 void BindEffects(DiContainer& container) {
-    BindInterfacesAndSelfTo<FXManager>(container);
+    BindInterfacesAndSelfTo<FXManager, FXCollectBonusManager, FXMediator>(container);
 }
 
 void BindMergeBoard(DiContainer& container) {
