@@ -48,8 +48,8 @@ FXCollectBonusManager::FXCollectBonusManager(HUDManager& hudManager, PoolsManage
     : _hudManager(hudManager),
       _fxManager(fxManager),
       _iconHolder(iconHolder),
-      _settings(assetsManager.RequireModuleSettings<FXCollectSettings>()),
-      _pool(PreparePool(poolsManager, _settings.FXCollectItemTemplate)) {
+      _settings(assetsManager.RequireModuleSettings<FXCollectSettings>()) {
+    _pool = PreparePool(poolsManager, _settings.FXCollectItemTemplate);
     for (const auto& [type, holderTemplate] : _settings.FXCollectResourceTemplate) {
         _resourcePools[type] = PreparePool(poolsManager, holderTemplate);
     }
@@ -58,7 +58,8 @@ FXCollectBonusManager::FXCollectBonusManager(HUDManager& hudManager, PoolsManage
 FXCollectBonusManager::Pool* FXCollectBonusManager::PreparePool(PoolsManager& poolsManager,
                                                                 FXHolder* holderTemplate) const {
     Pool* pool = poolsManager.GetOrCreatePool(holderTemplate);
-    if (pool) pool->Init(_settings.maxParticlesPerType);
+    // Several kinds of reward can share a template, and so a pool.
+    if (pool && pool != _pool && !Contains(_resourcePools.Values(), pool)) pool->Init(_settings.maxParticlesPerType);
     return pool;
 }
 

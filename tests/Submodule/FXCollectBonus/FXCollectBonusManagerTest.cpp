@@ -87,7 +87,7 @@ TEST_F(FXCollectBonusManagerTest, WithNothingToFlyTheCallbackComesAtOnce) {
     Start();
     Give({});
     Give({{Instrument_Book, 1}, {Crystals, 1}});
-    Give({{Instrument_10, 1}}, counter);
+    Give({{None, 1}}, counter);
     Get<FXCollectBonusManager>().CreateFX(nullptr, source, nullptr, [this] { ++callbacks; });
     source->DestroyNow();
     Give({{Coins, 1}});
