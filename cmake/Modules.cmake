@@ -24,17 +24,22 @@ function(_compile_as_ours target)
     set_property(GLOBAL APPEND PROPERTY OUR_TARGETS ${target})
 endfunction()
 
-# module(<name> <modules and libraries that it uses>...). A Main.cpp belongs to a program, not to the module.
+# module(<name> <modules and libraries that it uses>... [EXCEPT <sub-folder that is a module of its own>]).
+# A Main.cpp belongs to a program, not to the module.
 function(module name)
+    cmake_parse_arguments(PARSE_ARGV 1 module "" "EXCEPT" "")
     set(folder ${CMAKE_SOURCE_DIR}/src/${name})
     if(name MATCHES "^(tools|sandbox|tests)")
         set(folder ${CMAKE_SOURCE_DIR}/${name})
     endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+    if(module_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${name}/${module_EXCEPT}/")
+    endif()
     string(REPLACE "/" "." target ${name})
     add_library(${target} OBJECT ${sources} ${CMAKE_BINARY_DIR}/Precompiled.cpp)
-    _compile_as_ours(${target} ${ARGN})
+    _compile_as_ours(${target} ${module_UNPARSED_ARGUMENTS})
     set_property(GLOBAL APPEND PROPERTY MODULES ${name})
 endfunction()
 

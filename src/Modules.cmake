@@ -51,6 +51,7 @@ module(Subsystem/FX Architecture/Collections Architecture/Pooling Architecture/U
 module(Subsystem/MVVM Architecture/Pooling Engine/Widgets Subsystem/Localize Subsystem/TweenAnimator)
 module(Subsystem/NotificationBadge Subsystem/TweenAnimator)
 module(Subsystem/MechanicNotifications Subsystem/NotificationBadge Subsystem/Save)
+module(Subsystem/Tilemaps Architecture/Patterns Engine/Render)
 module(Subsystem/SmoothLayout Engine/Tween Engine/Widgets)
 module(RecycleScrollerUI Architecture/Pooling Engine/Tween Engine/Widgets)
 module(Subsystem/Game Subsystem/UI)
@@ -80,6 +81,7 @@ module(Core/AnimationStateMachine Architecture/RandomUtilities Core/CustomClips 
 # Features
 module(Submodule/FXCollectBonus General/GameResources Subsystem/FX Subsystem/UI)
 module(Submodule/FXMediator Core/Merge Submodule/FXCollectBonus Subsystem/Game)
+module(Submodule/MergeView Core/Merge General/Tutorials Submodule/FXCollectBonus Subsystem/Game Subsystem/Tilemaps)
 module(Submodule/IconHolders Core/Merge)
 module(Submodule/MergeTutorial Core/Merge General/Tutorials)
 
@@ -94,6 +96,7 @@ module(Game/Boot
        Modules/Tools
        Submodule/FXMediator
        Submodule/IconHolders
+       Submodule/MergeView
        Subsystem/FX
        Subsystem/Loader
        Subsystem/MechanicNotifications

@@ -46,8 +46,9 @@ module(tools/bake/Audio Library::Synth Library::SoundFile)
 program(fernhollow-bake-audio SOURCES tools/bake/Audio/Main.cpp USES tools/bake/Audio)
 bake(audio audio/*.notes)
 
-module(tools/drive Engine/Services Engine/Widgets Engine/Platform/Graphics Engine/Platform/Text)
-program(fernhollow-drive SOURCES tools/drive/Main.cpp USES tools/drive EveryModule sandbox content)
+module(tools/drive Engine/Services Engine/Widgets Engine/Platform/Graphics Engine/Platform/Text EXCEPT Game)
+module(tools/drive/Game tools/drive Game/Boot)
+program(fernhollow-drive SOURCES tools/drive/Main.cpp USES tools/drive/Game EveryModule sandbox content)
 
 module(tools/bench Engine/Platform/Text Engine/Tween Engine/Widgets RecycleScrollerUI Library::Benchmark)
 program(fernhollow-bench SOURCES tools/bench/Main.cpp USES tools/bench content)

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "Engine/System/Application.h"
+#include "tools/drive/Game/GameKnowledge.h"
 #include "tools/drive/Player.h"
 
 using namespace Fernhollow;
@@ -28,6 +29,7 @@ void Play(CommandLine line) {
         std::_Exit(0);
     };
 
+    line.options.game = std::make_shared<GameKnowledge>();
     Player player(line.options, std::cout);
     player.Run(file.is_open() ? file : std::cin);
     if (Application::Current().ExitStatus().value_or(0) != 0) throw CommandError("The game ended with a failure");

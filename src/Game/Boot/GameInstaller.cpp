@@ -33,6 +33,16 @@
 #include "Submodule/FXMediator/FXMediator.h"
 #include "Submodule/IconHolders/MergeItemActionIconHolder.h"
 #include "Submodule/IconHolders/QuestIconHolder.h"
+#include "Submodule/MergeView/Effects/ItemGlowSpawner.h"
+#include "Submodule/MergeView/Effects/MergeBoardFXManager.h"
+#include "Submodule/MergeView/Effects/PotentialMergeFXSpawner.h"
+#include "Submodule/MergeView/Hints/MergeTipController.h"
+#include "Submodule/MergeView/Input/MergeDragController.h"
+#include "Submodule/MergeView/Input/MergeDragInput.h"
+#include "Submodule/MergeView/Input/MergeSelectionController.h"
+#include "Submodule/MergeView/Items/ViewItemsManager.h"
+#include "Submodule/MergeView/MergeViewActivationManager.h"
+#include "Submodule/MergeView/MergeViewAnimator.h"
 #include "Subsystem/Audio/SoundCoreManager.h"
 #include "Subsystem/FX/FXManager.h"
 #include "Subsystem/Game/GameStateController.h"
@@ -79,10 +89,14 @@ void BindEffects(DiContainer& container) {
 }
 
 void BindMergeBoard(DiContainer& container) {
-    BindInterfacesAndSelfTo<MergeManager, MergeMediator>(container);
+    BindInterfacesAndSelfTo<ViewItemsManager, MergeViewAnimator>(container);
+    BindInterfacesAndSelfTo<MergeManager, MergeMediator, MergeViewActivationManager>(container);
     BindInterfacesAndSelfTo<MergeItemUIInfoManager, MergeScreenModel>(container);
     BindInterfacesAndSelfTo<MergeCoreManager, MergeBackgroundManager, BoardsManager, ItemsManager>(container);
-    BindInterfacesAndSelfTo<RewardsQueueManager>(container);
+    BindInterfacesAndSelfTo<MergeDragController, MergeDragInput, MergeBoardFXManager, MergeSelectionController>(
+        container);
+    BindInterfacesAndSelfTo<PotentialMergeFXSpawner, MergeBoardGeneratorIdleFXSpawner>(container);
+    BindInterfacesAndSelfTo<MergeBoardResourceMaxLevelFXSpawner, RewardsQueueManager, MergeTipController>(container);
     BindInterfacesAndSelfTo<MergeSellItemsManager, MergeDiscoveryManager>(container);
 }
 

@@ -1,6 +1,7 @@
 #include "Game/Boot/UISceneInstaller.h"
 
 #include "Engine/Reflection/Describe.h"
+#include "Submodule/MergeView/Board/BoardCellView.h"
 #include "Subsystem/Popup/PopUpManager.h"
 
 namespace Fernhollow {
@@ -11,7 +12,9 @@ void UISceneInstaller::InstallBindings(DiContainer& container) {
     BindPools(main);
 }
 
-void UISceneInstaller::BindPools([[maybe_unused]] DiContainer& main) {}
+void UISceneInstaller::BindPools(DiContainer& main) {
+    BindComponentPool<BoardCellView>(main, *_boardCellViewTemplate, 63);
+}
 
 SceneObject& UISceneInstaller::GetPoolParent(const Type& pooled) {
     Weak<SceneObject>& holder = _poolsParents[&pooled];
@@ -21,6 +24,7 @@ SceneObject& UISceneInstaller::GetPoolParent(const Type& pooled) {
 
 DESCRIBE(UISceneInstaller) {
     type.Field("_poolRoot", &UISceneInstaller::_poolRoot);
+    type.Field("_boardCellViewTemplate", &UISceneInstaller::_boardCellViewTemplate);
 }
 
 }  // namespace Fernhollow

@@ -24,6 +24,7 @@ private:
     }
 
     Weak<SceneObject> _poolRoot;
+    Ref<SceneObject> _boardCellViewTemplate;
     OrderedMap<const Type*, Weak<SceneObject>> _poolsParents;
 };
 
