@@ -7,6 +7,10 @@
 
 namespace Fernhollow {
 
+MergeItemBaseSettings& MergeItemBaseSettings::Of(const EntityModel& model) {
+    return *Weak<MergeItemBaseSettings>(model.GetSettings<MergeItemBaseSettings>());
+}
+
 Ref<EntityBehaviour> MergeItemBaseSettings::CreateBehaviour() {
     return New<MergeItemBaseBehaviour>(*this);
 }

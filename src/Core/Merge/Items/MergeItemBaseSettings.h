@@ -11,6 +11,9 @@ class QuestElement;
 /// What makes a model a board item: its place in a chain, its prices, and what may be done with it.
 class MergeItemBaseSettings final : public EntitySettings {
 public:
+    /// Throws when the model is no board item.
+    static MergeItemBaseSettings& Of(const EntityModel& model);
+
     Ref<EntityBehaviour> CreateBehaviour() override;
     std::optional<SettingsExclusiveGroup> ExclusiveGroup() const override { return SettingsExclusiveGroup(); }
 
