@@ -88,11 +88,14 @@ module(Submodule/MergeTutorial Core/Merge General/Tutorials)
 
 # The game
 module(Game/Mediator Core/Merge General/Tutorials Subsystem/Popup)
+module(Game/Rewards Core/Dialogs Subsystem/Game)
 module(Game/Desktop Engine/Platform/Audio Engine/Platform/Text Engine/Platform/Window)
 module(Game/Boot
        Core/MergeBindings
        Engine/Services
        Game/Mediator
+       Game/Rewards
+       Subsystem/Analytics
        General/FreeTickets
        Modules/Tools
        Submodule/FXMediator

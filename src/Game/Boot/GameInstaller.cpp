@@ -1,6 +1,9 @@
 #include "Game/Boot/GameInstaller.h"
 
 #include "Architecture/Pooling/PoolsManager.h"
+#include "Core/Dialogs/ChainList/DialogChainFactory.h"
+#include "Core/Dialogs/DialogQuestResourcesHandler.h"
+#include "Core/Dialogs/DialogsManager.h"
 #include "Core/Merge/Board/BoardsManager.h"
 #include "Core/Merge/Items/ItemsManager.h"
 #include "Core/Merge/MergeBackgroundManager.h"
@@ -17,6 +20,7 @@
 #include "Game/Boot/PoolsManagerAndDiContainerMediator.h"
 #include "Game/Boot/StartupLoaders.h"
 #include "Game/Mediator/GameMediator.h"
+#include "Game/Rewards/RewardsManager.h"
 #include "General/FreeTickets/FreeTicketsManager.h"
 #include "General/FreeTickets/FreeTicketsQuestResourcesHandler.h"
 #include "General/GameResources/BrookPlayerLevelProvider.h"
@@ -73,7 +77,7 @@ void BindUI(DiContainer& container) {
 void BindBaseModules(DiContainer& container) {
     BindInterfacesAndSelfTo<GameMediator, ScreensManager, GameStateController>(container);
     BindInterfacesAndSelfTo<GlobalTimersManager, PoolsManager, PoolsManagerAndDiContainerMediator>(container);
-    BindInterfacesAndSelfTo<GameResourcesManager, SoundCoreManager>(container);
+    BindInterfacesAndSelfTo<GameResourcesManager, SoundCoreManager, RewardsManager>(container);
     BindInterfacesAndSelfTo<GameResourceIconHolder, QuestIconHolder, MergeItemActionIconHolder>(container);
     BindInterfacesAndSelfTo<FreeTicketsManager>(container);
 }
@@ -119,6 +123,8 @@ void GameInstaller::InstallBindings(DiContainer& container) {
     InstallTutorials(container);
     BindMergeBoard(container);
     BindInterfacesAndSelfTo<MechanicsStatusesManager>(container);
+    BindInterfacesAndSelfTo<DialogsManager, DialogQuestResourcesHandler>(container);
+    container.Bind<DialogChainFactory>().Eager();
     BindLoaders(container);
     BindInterfacesAndSelfTo<GameResourceDiscoveryManager>(container);
     container.Bind<AsyncTemplateFactory>();

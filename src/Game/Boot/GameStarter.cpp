@@ -8,6 +8,7 @@
 #include "Engine/System/Application.h"
 #include "Engine/System/Time.h"
 #include "General/Tutorials/TutorialsManager.h"
+#include "Subsystem/Analytics/AnalyticManager.h"
 #include "Subsystem/Audio/SoundCoreManager.h"
 #include "Subsystem/Game/IGameMediator.h"
 #include "Subsystem/Loader/LoaderManager.h"
@@ -41,6 +42,8 @@ void GameStarter::WhenWoken() {
 void GameStarter::WhenStarted() {
     try {
         Services::Get<ISocial>().Initialize();
+        AnalyticManager::Init();
+        AnalyticManager::Event("techEngineStart");
         Localizer::Init();
         StartLoading();
     } catch (...) {
@@ -62,6 +65,7 @@ void GameStarter::HandleLoadingComplete() {
     _saveManager->FreeBy(this);
     _tutorialsManager->FreeBy(this);
     _gameMediator->GameStarted();
+    AnalyticManager::Event("techScreenLoad");
 }
 
 void GameStarter::HandleAfterLoadingComplete() {
