@@ -1,6 +1,5 @@
 #include "tests/Play/Support/PlayTest.h"
 
-
 #include <cstdlib>
 
 #include "Core/Merge/Board/Board.h"
@@ -44,7 +43,7 @@ void PlayTest::Start() {
     run.game = std::make_shared<Drive::GameKnowledge>();
     run.beforeBoot = [this] {
         ReportErrorsAsFailures();
-        if (!withTutorials) AssetLibrary::Current().Load<TutorialsSettings>("TutorialsSettings").CHAINS.clear();
+        if (!withTutorials) AssetLibrary::Current().Load<TutorialsSettings>("TutorialsSettings").Chains.clear();
         if (options.beforeBoot) options.beforeBoot();
     };
     _player.emplace(std::move(run), _output);
