@@ -84,7 +84,7 @@ module(Submodule/FXMediator Core/Merge Submodule/FXCollectBonus Subsystem/Game)
 module(Submodule/MergeView Core/Merge General/Tutorials Submodule/FXCollectBonus Subsystem/Game Subsystem/Tilemaps)
 module(Submodule/Brook.Quests Core/Merge)
 module(Submodule/IconHolders Core/Merge)
-module(Submodule/MergeTutorial Core/Merge General/Tutorials)
+module(Submodule/MergeTutorial General/Tutorials Submodule/MergeView)
 
 # The game
 module(Game/Mediator Core/Merge General/Tutorials Subsystem/Popup)
@@ -96,6 +96,7 @@ module(Game/Boot
        Game/Mediator
        Game/Rewards
        Subsystem/Analytics
+       Game/Tutorials
        General/FreeTickets
        Modules/Tools
        Submodule/FXMediator
@@ -107,4 +108,5 @@ module(Game/Boot
        Subsystem/Screens
 )
 module(sandbox Game/Boot)
-module(Game/Tutorials General/FreeTickets Submodule/MergeTutorial Subsystem/MechanicNotifications Subsystem/UI)
+module(Game/Tutorials Core/Dialogs General/FreeTickets Submodule/Brook.Quests
+       Submodule/MergeTutorial Subsystem/MechanicNotifications Subsystem/UI)

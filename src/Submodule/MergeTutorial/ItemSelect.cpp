@@ -28,6 +28,7 @@ std::vector<MergeItemBaseBehaviour*> ItemSelect::FindAllItems(const MergeCoreMan
     for (const auto& entity : mergeCore.AvailableItems) {
         if (!target || entity->model->ID != target->ID) continue;
         MergeItemBaseBehaviour& item = MergeItemBaseBehaviour::Of(*entity);
+        if (onlyUncovered && !item.covers.empty()) continue;
         if (!skipCoveredItems || item.covers.size() < 2) found.push_back(&item);
     }
     return found;
@@ -37,6 +38,7 @@ DESCRIBE(ItemSelect) {
     type.Field("useItem", &ItemSelect::useItem)
         .Field("target", &ItemSelect::target)
         .Field("skipCoveredItems", &ItemSelect::skipCoveredItems)
+        .Field("onlyUncovered", &ItemSelect::onlyUncovered)
         .Field("gridCell", &ItemSelect::gridCell)
         .Field("disableDrag", &ItemSelect::disableDrag);
 }

@@ -24,6 +24,8 @@ struct ItemSelect {
     Ref<EntityModel> target;
     /// An item under a single cover still counts.
     bool skipCoveredItems = false;
+    /// No covered item counts.
+    bool onlyUncovered = false;
     Vec2Int gridCell{};
     /// For `BrookMergeItemsActivity`: the item can be merged into, but not picked up.
     bool disableDrag = false;

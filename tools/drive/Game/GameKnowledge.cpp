@@ -10,6 +10,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Game/Boot/GameStarter.h"
 #include "General/Entities/EntityInstance.h"
+#include "General/Tutorials/TutorialsManager.h"
 #include "Submodule/MergeView/Board/BoardView.h"
 #include "tools/drive/Game/GameServices.h"
 #include "tools/drive/Game/GameState.h"
@@ -62,6 +63,10 @@ std::vector<Vec2> GameKnowledge::PlacesOfInterest() {
 }
 
 bool GameKnowledge::TryRun(Player& player, const Words& command) {
+    if (command == Words{"skip", "tutorials"}) {
+        Service<TutorialsManager>().SkipAllTutorials();
+        return true;
+    }
     if (command.front() != "state") return false;
     if (command.size() > 1) throw UsageError("state takes nothing after it");
     player.Output() << GameState::Read().ToJson() << '\n';

@@ -1,0 +1,84 @@
+#include "Engine/Widgets/Controls/Button.h"
+#include "Game/Tutorials/Activities/DisableControlsActivities.h"
+#include "Game/Tutorials/Activities/ScreenActivities.h"
+#include "Subsystem/Game/IGameStateController.h"
+#include "Subsystem/UI/UIHierarchy.h"
+#include "tests/Support/EngineTest.h"
+
+namespace Fernhollow {
+
+namespace {
+
+/// Switches screens as the game does: one at a time, and calling back before the switch counts as over.
+struct Screens final : IGameStateController {
+    const MultiEnum& CurrentGameplay() const override { return current; }
+    bool Switching() const override { return switching; }
+    void SwitchGame(MultiEnum state, bool, std::function<void()> callback, Value) override {
+        if (std::exchange(switching, true)) return;
+        current = state;
+        After(*this, 0.5f, [this, callback] {
+            if (callback) callback();
+            switching = false;
+        });
+    }
+
+    MultiEnum current = GameplayType::MERGE;
+    bool switching = false;
+};
+
+}  // namespace
+
+class InterfaceActivitiesTest : public EngineTest {
+protected:
+    Ref<TutorialActivityBehaviour> Begin(const TutorialActivitySettings& settings) {
+        const auto activity =
+            TutorialActivityBehaviour::Factory(Container()).Create(settings, "", [this] { ++_reports; });
+        activity->Begin();
+        return activity;
+    }
+
+    int _reports = 0;
+};
+
+TEST_F(InterfaceActivitiesTest, AChangeOfScreenWaitsForARunningSwitchUnlessItsStepEnds) {
+    const auto screens = New<Screens>();
+    Container().BindInstance(*screens).AsInterfaces();
+    const auto toMap = New<ChangeGameStateActivitySettings>();
+    toMap->TargetState = GameplayTypeExtended::MAP;
+
+    screens->SwitchGame(GameplayTypeExtended::SHOP, true, nullptr, {});
+    const auto ended = Begin(*toMap);
+    ended->Finish();
+    RunFor(2);
+    EXPECT_EQ(screens->current, GameplayTypeExtended::SHOP);
+
+    screens->SwitchGame(GameplayType::MERGE, true, nullptr, {});
+    const auto waiting = Begin(*toMap);
+    RunFor(2);
+    EXPECT_EQ(screens->current, GameplayTypeExtended::MAP);
+    EXPECT_EQ(_reports, 1);
+}
+
+TEST_F(InterfaceActivitiesTest, OverlappingHoldsPutEveryButtonBackAsItWas) {
+    SceneObject& interface = SceneObject::Create("Interface");
+    interface.AddComponent<UIHierarchy>();
+    Button& on = SceneObject::Create("On", &interface).AddComponent<Button>();
+    Button& off = SceneObject::Create("Off", &interface).AddComponent<Button>();
+    SceneObject& doomed = SceneObject::Create("Doomed", &interface);
+    doomed.AddComponent<Button>();
+    off.SetEnabled(false);
+
+    const auto settings = New<DisableAllSeletablesActivitySettings>();
+    const auto first = Begin(*settings);
+    const auto second = Begin(*settings);
+    EXPECT_FALSE(on.Enabled());
+    off.SetEnabled(true);
+    doomed.DestroyNow();
+
+    first->Finish();
+    second->Finish();
+    EXPECT_TRUE(on.Enabled());
+    EXPECT_FALSE(off.Enabled());
+}
+
+}  // namespace Fernhollow
