@@ -54,6 +54,7 @@ module(Subsystem/MechanicNotifications Subsystem/NotificationBadge Subsystem/Sav
 module(Subsystem/Tilemaps Architecture/Patterns Engine/Render)
 module(Subsystem/SmoothLayout Engine/Tween Engine/Widgets)
 module(RecycleScrollerUI Architecture/Pooling Engine/Tween Engine/Widgets)
+module(Subsystem/ScrollFocus Engine/Widgets)
 module(Subsystem/Game Subsystem/UI)
 module(Subsystem/ConfigCommands Architecture/RandomUtilities Subsystem/Game Subsystem/Save)
 module(Subsystem/Analytics Architecture/Patterns Engine/Services)
@@ -75,6 +76,7 @@ module(General/Tutorials Architecture/IDUtils Engine/Widgets Subsystem/ConfigCom
 module(Core/Merge General/Entities General/GameResources Subsystem/Audio Subsystem/Localize)
 module(Core/MergeBindings Core/Merge Subsystem/MVVM)
 module(Core/Dialogs Architecture/IDUtils Architecture/Pooling Engine/Widgets General/Quests Subsystem/NotificationBadge)
+module(Core/Bank Engine/Services General/FreeTickets General/GameResources Subsystem/UI)
 module(Core/CustomClips Engine/Animation)
 module(Core/AnimationStateMachine Architecture/RandomUtilities Core/CustomClips RangeUtils Subsystem/Timers)
 
@@ -87,8 +89,9 @@ module(Submodule/IconHolders Core/Merge)
 module(Submodule/MergeTutorial General/Tutorials Submodule/MergeView)
 
 # The game
-module(Game/Mediator Core/Merge General/Tutorials Subsystem/Popup)
 module(Game/Rewards Core/Dialogs Subsystem/Game)
+module(Game/Shop Core/Bank Submodule/FXMediator Subsystem/MechanicNotifications Subsystem/ScrollFocus)
+module(Game/Mediator Core/Merge Game/Shop General/Tutorials Subsystem/Popup)
 module(Game/Desktop Engine/Platform/Audio Engine/Platform/Text Engine/Platform/Window)
 module(Game/Boot
        Core/MergeBindings
@@ -97,6 +100,7 @@ module(Game/Boot
        Game/Rewards
        Subsystem/Analytics
        Game/Tutorials
+       Game/Shop
        General/FreeTickets
        Modules/Tools
        Submodule/FXMediator

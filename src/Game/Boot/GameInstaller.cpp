@@ -4,6 +4,10 @@
 #include "Core/Dialogs/ChainList/DialogChainFactory.h"
 #include "Core/Dialogs/DialogQuestResourcesHandler.h"
 #include "Core/Dialogs/DialogsManager.h"
+#include "Core/Bank/BankManager.h"
+#include "Core/Bank/Store/PurchaseHistoryManager.h"
+#include "Core/Bank/Store/PurchaseManager.h"
+#include "Core/Bank/Store/PurchasePointsManager.h"
 #include "Core/Merge/Board/BoardsManager.h"
 #include "Core/Merge/Items/ItemsManager.h"
 #include "Core/Merge/MergeBackgroundManager.h"
@@ -21,6 +25,10 @@
 #include "Game/Boot/StartupLoaders.h"
 #include "Game/Mediator/GameMediator.h"
 #include "Game/Rewards/RewardsManager.h"
+#include "Game/Shop/BankAndFxMediator.h"
+#include "Game/Shop/BramblePurchaseManager.h"
+#include "Game/Shop/Energy/BuyEnergyManager.h"
+#include "Game/Shop/ShopView.h"
 #include "General/FreeTickets/FreeTicketsManager.h"
 #include "General/FreeTickets/FreeTicketsQuestResourcesHandler.h"
 #include "General/GameResources/BrookPlayerLevelProvider.h"
@@ -47,6 +55,7 @@
 #include "Submodule/MergeView/Items/ViewItemsManager.h"
 #include "Submodule/MergeView/MergeViewActivationManager.h"
 #include "Submodule/MergeView/MergeViewAnimator.h"
+#include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/Audio/SoundCoreManager.h"
 #include "Subsystem/FX/FXManager.h"
 #include "Subsystem/Game/GameStateController.h"
@@ -88,8 +97,15 @@ void BindQuests(DiContainer& container) {
     BindInterfacesAndSelfTo<BrookPlayerLevelProvider>(container);
 }
 
+void BindStore(DiContainer& container) {
+    BindInterfacesAndSelfTo<BankManager, PurchaseManager, BramblePurchaseManager>(container);
+    BindInterfacesAndSelfTo<BuyEnergyManager, PurchasePointsManager, PurchaseHistoryManager>(container);
+    container.BindFactory<ShopView::Factory>();
+}
+
 void BindEffects(DiContainer& container) {
     BindInterfacesAndSelfTo<FXManager, FXCollectBonusManager, FXMediator>(container);
+    BindInterfacesAndSelfTo<BankAndFxMediator>(container);
 }
 
 void BindMergeBoard(DiContainer& container) {
@@ -119,6 +135,7 @@ void GameInstaller::InstallBindings(DiContainer& container) {
     BindUI(container);
     BindBaseModules(container);
     BindQuests(container);
+    BindStore(container);
     BindEffects(container);
     InstallTutorials(container);
     BindMergeBoard(container);

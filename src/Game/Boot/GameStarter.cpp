@@ -7,6 +7,7 @@
 #include "Engine/Services/Services.h"
 #include "Engine/System/Application.h"
 #include "Engine/System/Time.h"
+#include "Game/Shop/BramblePurchaseManager.h"
 #include "General/Tutorials/TutorialsManager.h"
 #include "Subsystem/Analytics/AnalyticManager.h"
 #include "Subsystem/Audio/SoundCoreManager.h"
@@ -22,7 +23,8 @@ namespace Fernhollow {
 
 void GameStarter::Construct(ScreensManager& screensManager, AutoSaveManager& autoSaveManager, SaveManager& saveManager,
                             SoundCoreManager& soundCoreManager, IGameMediator& gameMediator,
-                            TutorialsManager& tutorialsManager, LoaderManager& loaderManager) {
+                            TutorialsManager& tutorialsManager, LoaderManager& loaderManager,
+                            BramblePurchaseManager& bramblePurchaseManager) {
     _screensManager = screensManager;
     _autoSaveManager = autoSaveManager;
     _saveManager = saveManager;
@@ -30,6 +32,7 @@ void GameStarter::Construct(ScreensManager& screensManager, AutoSaveManager& aut
     _gameMediator = gameMediator;
     _tutorialsManager = tutorialsManager;
     _loaderManager = loaderManager;
+    _bramblePurchaseManager = bramblePurchaseManager;
 }
 
 void GameStarter::WhenWoken() {
@@ -64,6 +67,7 @@ void GameStarter::HandleLoadingComplete() {
     EngineEventProvider::OnNextUpdate().Add(this, &GameStarter::HandleAfterLoadingComplete);
     _saveManager->FreeBy(this);
     _tutorialsManager->FreeBy(this);
+    _bramblePurchaseManager->Initialize();
     _gameMediator->GameStarted();
     AnalyticManager::Event("techScreenLoad");
 }

@@ -5,6 +5,7 @@
 namespace Fernhollow {
 
 class AutoSaveManager;
+class BramblePurchaseManager;
 class IGameMediator;
 class LoaderManager;
 class SaveManager;
@@ -18,7 +19,7 @@ class GameStarter final : public Component {
 public:
     void Construct(ScreensManager& screensManager, AutoSaveManager& autoSaveManager, SaveManager& saveManager,
                    SoundCoreManager& soundCoreManager, IGameMediator& gameMediator, TutorialsManager& tutorialsManager,
-                   LoaderManager& loaderManager);
+                   LoaderManager& loaderManager, BramblePurchaseManager& bramblePurchaseManager);
 
     /// True from the first playable frame on.
     bool IsStarted() const { return _isStarted; }
@@ -40,6 +41,7 @@ private:
     Weak<IGameMediator> _gameMediator;
     Weak<TutorialsManager> _tutorialsManager;
     Weak<LoaderManager> _loaderManager;
+    Weak<BramblePurchaseManager> _bramblePurchaseManager;
     bool _isStarted = false;
 };
 

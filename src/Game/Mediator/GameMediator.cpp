@@ -1,10 +1,14 @@
 #include "Game/Mediator/GameMediator.h"
 
 #include "Engine/Reflection/Describe.h"
+#include "Engine/Services/IReachability.h"
+#include "Engine/Services/Services.h"
 #include "General/Tutorials/GameTutorialTriggerType.h"
 #include "General/Tutorials/TutorialsManager.h"
 #include "Subsystem/Popup/PopUpManager.h"
 #include "Subsystem/UI/UIManager.h"
+#include "Subsystem/UI/UIWindowType.h"
+#include "Subsystem/UI/Windows/InfoWindow.h"
 
 namespace Fernhollow {
 
@@ -13,6 +17,16 @@ using Trigger = GameTutorialTriggerType;
 GameMediator::GameMediator(Lazy<UIManager> uiManager, Lazy<TutorialsManager> tutorialsManager,
                            Lazy<PopUpManager> popupManager)
     : _uiManager(uiManager), _tutorialsManager(tutorialsManager), _popupManager(popupManager) {}
+
+bool GameMediator::CanStartInAppPurchase(bool isShowWindow) {
+    if (Services::Get<IReachability>().IsReachable()) return true;
+    if (!isShowWindow) return false;
+    const auto notice = New<InfoWindow::WindowParams>();
+    notice->CaptionText = "No internet";
+    notice->DescriptionText = "Internet connection not found";
+    _uiManager->Show(UIWindowType::Info, notice);
+    return false;
+}
 
 void GameMediator::GameStarted() {
     Fire(Trigger::GameStarted);

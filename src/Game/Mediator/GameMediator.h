@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Bank/IBankMediator.h"
 #include "Core/Merge/Rules/IMergeMediator.h"
 #include "Engine/Reflection/Resolver.h"
 #include "General/Quests/IQuestMediator.h"
@@ -14,9 +15,17 @@ class UIManager;
 
 /// Joins the modules: what they report becomes a tutorial trigger, a toast or a window. Its services are looked up on
 /// first use, because most of them need the mediator to be constructed.
-class GameMediator final : public IGameMediator, public IMergeMediator, public IQuestMediator, public IUIMediator {
+class GameMediator final : public IBankMediator,
+                           public IGameMediator,
+                           public IMergeMediator,
+                           public IQuestMediator,
+                           public IUIMediator {
 public:
     GameMediator(Lazy<UIManager> uiManager, Lazy<TutorialsManager> tutorialsManager, Lazy<PopUpManager> popupManager);
+
+    bool CanStartInAppPurchase(bool isShowWindow) override;
+    /// Whoever reports it shows the way to the shop itself.
+    void NoCurrency(IModel*) override {}
 
     void GameStarted() override;
     void GameStateSwitched(bool closeWindows) override;

@@ -80,6 +80,7 @@ void SaveManager::Set(const SaveObject& record) {
 void SaveManager::Save() {
     if (IsLocked() || _isSaving) return;
     const std::vector<ISaveEntity*>& owners = *_entities;
+    const int failedBefore = _failedWrites;
     _isSaving = true;
     for (ISaveEntity* owner : owners) Guarded([&] { SaveOwner(*owner); });
     _isSaving = false;
@@ -88,6 +89,7 @@ void SaveManager::Save() {
         if (!SaveJsonToFile(name, text)) _unwritten[name] = text;
     }
     if (_metadataDirty) SaveMetadata();
+    if (_failedWrites == failedBefore && !IsLocked()) OnSaved.RaiseGuarded();
 }
 
 void SaveManager::SaveOwner(ISaveEntity& owner) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Engine/Object/Event.h"
 #include "Engine/Object/IDisposable.h"
 #include "Engine/Object/OrderedSet.h"
 #include "Engine/Reflection/Member.h"
@@ -59,6 +60,8 @@ public:
     static void DeleteSaveInEditor();
 
     Fernhollow::SaveData SaveData;
+    /// After a `Save` in which every write succeeded.
+    Event<> OnSaved;
 
 private:
     SaveObject& Get(const Type& type);

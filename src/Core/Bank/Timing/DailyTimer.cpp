@@ -1,0 +1,27 @@
+#include "Core/Bank/Timing/DailyTimer.h"
+
+#include "Core/Bank/Timing/RestoredTimer.h"
+
+namespace Fernhollow {
+
+void DailyTimer::Start(const std::optional<TimerSave>& save) {
+    Dispose();
+    _timer = RestoreTimer(save);
+    if (!_timer) _timer = New<Timer>(_time.SecondsUntilNext(), 1, true, false);
+    _timer->OnElapsed.Add(this, &DailyTimer::HandleElapsed);
+}
+
+std::optional<TimerSave> DailyTimer::Save() const {
+    return _timer ? std::optional(_timer->Save()) : std::nullopt;
+}
+
+void DailyTimer::Dispose() {
+    if (_timer) _timer->Dispose();
+}
+
+void DailyTimer::HandleElapsed() {
+    Start();
+    OnElapsed();
+}
+
+}  // namespace Fernhollow
