@@ -69,6 +69,8 @@ module(General/Entities Architecture/IDUtils Architecture/RandomUtilities Subsys
 module(General/Quests Subsystem/Localize)
 module(General/GameResources General/Quests Subsystem/Timers)
 module(General/FreeTickets General/Quests)
+module(General/ResourcesUI General/FreeTickets General/GameResources Subsystem/UI)
+module(General/QuestsUI General/ResourcesUI)
 module(General/Tutorials Architecture/IDUtils Engine/Widgets Subsystem/ConfigCommands Subsystem/Localize
        Subsystem/TweenAnimator)
 

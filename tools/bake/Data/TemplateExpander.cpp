@@ -105,6 +105,12 @@ void TemplateExpander::ApplyChildren(Tree& children, const Tree& written) {
         const std::string& name = entry.key();
         const Tree& child = entry.value();
         try {
+            if (const size_t slash = name.find('/'); slash != std::string::npos) {
+                const std::string first = name.substr(0, slash);
+                if (!children.contains(first)) throw std::runtime_error(fmt::format("there is no child '{}'", first));
+                ApplyChildren(children[first]["children"], Tree::object({{name.substr(slash + 1), child}}));
+                continue;
+            }
             if (child.is_null()) {
                 if (children.erase(name) == 0) throw std::runtime_error("no such child to remove; write {} to add one");
                 continue;

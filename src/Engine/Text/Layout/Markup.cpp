@@ -61,7 +61,7 @@ private:
     bool Apply(std::string_view tag) {
         const std::string_view value = Unquoted(tag.substr(tag.find('=') + 1));
         if (tag.starts_with("color=")) return OpenColor(value);
-        if (tag.starts_with("sprite=")) return AddSprite(std::string(value));
+        if (tag.starts_with("sprite=") || tag.starts_with("sprite name=")) return AddSprite(std::string(value));
 
         if (tag == "b") {
             ++_boldDepth;
