@@ -18,7 +18,6 @@ TEST_F(QuestWindows, TheListMakesWayForAQuestThatIsShownAndThenForgetsThemAll) {
     Quests().AddQuest(*ended);
     Open(QuestWindowType::QuestsWindow);
     EXPECT_EQ(Find("List/Content").ChildCount(), 2);
-    Shot("/tmp/w_quests.png"); //LOOK
 
     Quests().RemoveQuest(*ended);
     Tap("Show");
@@ -27,10 +26,10 @@ TEST_F(QuestWindows, TheListMakesWayForAQuestThatIsShownAndThenForgetsThemAll) {
 }
 
 TEST_F(QuestWindows, TheCompletionWindowReportsItsButtons) {
-    auto& window = Open<QuestsCompletionWindow>(QuestWindowType::QuestCompletionWindow, Deal({Amount(5, Coins)}, {Amount(2, Crystals)}));
+    auto& window = Open<QuestsCompletionWindow>(QuestWindowType::QuestCompletionWindow,
+                                                Deal({Amount(5, Coins)}, {Amount(2, Crystals)}));
     window.OnComplete.Add(this, [this] { heard.emplace_back("complete"); });
     window.OnGotoMerge.Add(this, [this] { heard.emplace_back("board"); });
-    Shot("/tmp/w_done.png"); //LOOK
     for (const bool ready : {false, true}) {
         window.UpdateButton(ready);
         Tap("Complete");

@@ -5,7 +5,6 @@
 #include "General/ResourcesUI/Counters/AccumulatedResourceHUD.h"
 #include "General/ResourcesUI/Prices/PriceButton.h"
 #include "General/ResourcesUI/Prices/ResourceQuestElementWidget.h"
-#include "Subsystem/Popup/PopUpManager.h" //LOOK
 #include "Subsystem/UI/HUD/HUDElement.h"
 #include "Subsystem/UI/Windows/InfoWindow.h"
 #include "tests/General/ResourcesUI/Support/PricesTest.h"
@@ -25,7 +24,8 @@ struct ResourcesUI : PricesTest {
               HUDHierarchy: { groups: [.] }
               HUDGroup: { elements: { Top: ./Top, SoftCurrency: ~Coins, Energy: ~Energy, Experience: ~Level, HardCurrency: ~Crystals } }
             children:
-              Top: { use: hud/counters, set: { Coins.AccumulatedResourceHUD.type: )" + coinsType + " } }",
+              Top: { use: hud/counters, set: { Coins.AccumulatedResourceHUD.type: )" +
+                  coinsType + " } }",
               &Find("SafeArea"));
         Settle();
     }
@@ -39,16 +39,13 @@ TEST_F(ResourcesUI, ACounterTicksToTheBalanceAndOpensItsWindow) {
     EXPECT_THAT(std::stoi(TextOf("Coins/Label")), testing::AllOf(testing::Gt(6), testing::Lt(1280)));
     RunFor(1);
     EXPECT_EQ(TextOf("Coins/Label"), "1280");
-    Resources().AddResource(Energy, -3, "Test"); Resources().AddResource(Experience, 4, "Test"); RunFor(1); //LOOK
 
     Tap("Coins/Plus");
     EXPECT_FALSE(UI().IsSomeWindowShowing());
-    Spawn("components: {Image: {sprite: backgrounds/merge, type: Cover}}\nanchor: stretch", &Find("Screens")); Spawn("{use: ui/settings_switch, pos: [0,-600]}", &Find("Screens")); Spawn("{use: ui/dial, pos: [0,-500], set: {Fill.Image.fillAmount: 0.3}}", &Find("Screens")); Get<PopUpManager>().CreateMessage("window/warning", {540, 300}); Settle(); Shot("/tmp/w_hud.png"); RunFor(2); //LOOK
     Find("Coins").GetComponent<AccumulatedResourceHUD>()->targetWindow = {
         UIWindowType::Info, New<InfoWindow::WindowParams>("No internet", "Internet connection not found")};
     Tap("Coins/Plus");
     EXPECT_TRUE(UI().IsSomeWindowShowing());
-    Shot("/tmp/w_info.png"); //LOOK
 }
 
 TEST_F(ResourcesUI, EnergyCountsDownOnlyBelowItsCeiling) {

@@ -21,7 +21,6 @@ TEST_F(Covers, ShowProgressAndCallBackOnceWhateverTheirState) {
     EXPECT_EQ(calls, 2);
     loading.SetProgress(0.999f);
     EXPECT_EQ(TextOf("Bar/Label"), "99 %");
-    Settle(); Shot("/tmp/w_loading.png"); //LOOK
 
     for (int round = 0; round < 2; ++round) {
         calls = 0;
