@@ -2,6 +2,7 @@
 
 #include "Engine/Injection/DiContainer.h"
 #include "Engine/Object/Asset.h"
+#include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Copier.h"
 
 namespace Fernhollow::Engine {
@@ -47,7 +48,9 @@ Ref<SceneObject> Clone(const SceneObject& original) {
 }
 
 void InjectTree(DiContainer& container, SceneObject& root) {
-    for (Component* component : root.ComponentsInTree(Search::IncludeInactive)) container.Inject(*component);
+    // Children first, so that a `Construct` may already use the components below it.
+    for (const auto& child : Snapshot(root.Children())) InjectTree(container, *child);
+    for (const auto& component : Snapshot(root.Components())) container.Inject(*component);
 }
 
 SceneObject& Instantiate(const SceneObject& original, SceneObject* parent, DiContainer* container) {
