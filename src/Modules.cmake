@@ -85,7 +85,8 @@ module(Core/AnimationStateMachine Architecture/RandomUtilities Core/CustomClips 
 # Features
 module(Submodule/FXCollectBonus General/GameResources Subsystem/FX Subsystem/UI)
 module(Submodule/FXMediator Core/Merge Submodule/FXCollectBonus Subsystem/Game)
-module(Submodule/MergeView Core/Merge General/Tutorials Submodule/FXCollectBonus Subsystem/Game Subsystem/Tilemaps)
+module(Submodule/MergeView Core/Bank Core/Merge General/Tutorials Submodule/FXCollectBonus Subsystem/Game
+       Subsystem/Tilemaps)
 module(Submodule/Brook.Quests Core/Merge)
 module(Submodule/IconHolders Core/Merge)
 module(Submodule/MergeTutorial General/Tutorials Submodule/MergeView)

@@ -1,6 +1,7 @@
 #include "Submodule/MergeView/MergeViewMediator.h"
 
 #include "Core/Merge/Blockers/MergeItemSpawnerBlockerBehaviour.h"
+#include "Core/Bank/BankTypes.h"
 #include "Core/Merge/Board/Board.h"
 #include "Core/Merge/Board/BoardsManager.h"
 #include "Core/Merge/Bubbles/MergeCoverBubbleBehaviour.h"
@@ -188,8 +189,7 @@ void MergeViewMediator::SaveNow() {
 }
 
 void MergeViewMediator::OpenBank() {
-    const MultiEnum bankWindow(MergeWindowType::ENUM_NAME, "BankGroupsList");
-    _uiManager->Show(bankWindow, Cast<IModel>(_settings->bankSupplyCurrencyCategory));
+    _uiManager->Show(BankWindowType::BankGroupsList, Cast<IModel>(_settings->bankSupplyCurrencyCategory));
 }
 
 DESCRIBE(MergeViewMediator) {
