@@ -1,7 +1,7 @@
 #include "Submodule/MergeView/MergeViewMediator.h"
 
-#include "Core/Merge/Blockers/MergeItemSpawnerBlockerBehaviour.h"
 #include "Core/Bank/BankTypes.h"
+#include "Core/Merge/Blockers/MergeItemSpawnerBlockerBehaviour.h"
 #include "Core/Merge/Board/Board.h"
 #include "Core/Merge/Board/BoardsManager.h"
 #include "Core/Merge/Bubbles/MergeCoverBubbleBehaviour.h"
@@ -50,6 +50,7 @@ void MergeViewMediator::WhenStarted() {
     ListenToCommands();
     SetupTiles();
     _rewardsQueue->SetRewardAnchor(RewardSpawnAnchor);
+    MergeScreenView->Init();
     MergeScreenView->SetModel(_mergeScreenModel);
     OnMergeViewActiveChanged(_mergeViewActivationManager->Active());
 }
