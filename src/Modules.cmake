@@ -95,6 +95,8 @@ module(Submodule/MergeTutorial General/Tutorials Submodule/MergeView)
 module(Game/Rewards Core/Dialogs Subsystem/Game)
 module(Game/Shop Core/Bank Submodule/FXMediator Subsystem/MechanicNotifications Subsystem/ScrollFocus)
 module(Game/Mediator Core/Merge Game/Shop General/Tutorials Subsystem/Popup)
+module(Game/Buildings Core/Merge Engine/Text)
+module(Game/Dialogs Core/Dialogs Game/Buildings RecycleScrollerUI Subsystem/UI)
 module(Game/Desktop Engine/Platform/Audio Engine/Platform/Text Engine/Platform/Window)
 module(Game/Boot
        Core/MergeBindings

@@ -1,0 +1,136 @@
+#include "Game/Dialogs/DialogWindow.h"
+
+#include "Architecture/Logger/Log.h"
+#include "Core/Dialogs/DialogsManager.h"
+#include "Engine/Async/Wait.h"
+#include "Engine/Reflection/Describe.h"
+#include "Engine/System/Time.h"
+#include "Engine/Text/Label.h"
+#include "Engine/Widgets/Controls/Button.h"
+#include "Game/Buildings/BuildingsManager.h"
+#include "Game/Dialogs/Messages/MessagesController.h"
+#include "Subsystem/TweenAnimator/TweenAnimator.h"
+
+namespace Fernhollow {
+
+void DialogWindow::Construct(DialogsManager& dialogsManager, BuildingsManager& buildingsManager) {
+    _dialogsManager = dialogsManager;
+    _buildingsManager = buildingsManager;
+}
+
+void DialogWindow::WhenStarted() {
+    UIWindow::WhenStarted();
+    _nextMessageButton->OnClick.Add(this, &DialogWindow::HandleNextClick);
+    _skipButton->OnClick.Add(this, &DialogWindow::HandleSkipClick);
+    _messagesController->OnUpgradeClick.Add(this, &DialogWindow::HandleUpgradeClick);
+}
+
+void DialogWindow::SetModel(IModel* model) {
+    _model = Cast<DialogWindowModel>(model);
+    if (const auto* chainOnly = Cast<MessengerWindowModel>(model)) {
+        _model = New<DialogWindowModel>(chainOnly->DialogId, "", nullptr);
+    }
+}
+
+void DialogWindow::Show() {
+    UIWindow::Show();
+    const DialogChainData* chain = ShownChain();
+    EnableReveal(chain && chain->HasNewDialog);
+    if (!_model) return;
+    if (!chain) {
+        Log::Error("The dialog chain {0} has not been received", _model->DialogID);
+        CloseSoon();
+        return;
+    }
+    _shownAt = Time::Unscaled();
+    ShowHeader(*chain);
+    _messagesController->Show(*BuildMessages(*chain));
+}
+
+void DialogWindow::Hide(bool instant) {
+    // Without a hide animation the model is gone when the base returns.
+    DialogChainData* chain = ShownChain();
+    UIWindow::Hide(instant);
+    if (!chain) return;
+    _dialogsManager->ResetNewDialog(chain->ID());
+    const int seconds = static_cast<int>(Time::Unscaled() - _shownAt);
+    _dialogsManager->OnDialogViewed.RaiseGuarded(chain->ID(), CountOf(chain->RecivedDialogs) - 1, seconds);
+}
+
+void DialogWindow::InvokeHide() {
+    // First, because the base's event may open this window again with another model.
+    _messagesController->Hide();
+    _model = nullptr;
+    UIWindow::InvokeHide();
+}
+
+DialogChainData* DialogWindow::ShownChain() const {
+    return _model ? _dialogsManager->GetChainDataByID(_model->DialogID) : nullptr;
+}
+
+Ref<MessageList> DialogWindow::BuildMessages(const DialogChainData& chain) const {
+    const auto messages = New<MessageList>();
+    const int count = CountOf(chain.RecivedDialogs);
+    for (int i = 0; i < count; ++i) {
+        const bool isLast = i == count - 1;
+        const bool isNew = isLast && chain.HasNewDialog;
+        for (const auto& message : chain.RecivedDialogs[i]->Messages) messages->Add(*message, isNew);
+        messages->Add(*ClosingMessage(isLast), isNew);
+    }
+    return messages;
+}
+
+Ref<BaseMessageSettings> DialogWindow::ClosingMessage(bool isLastDialog) const {
+    if (isLastDialog && _model->BuildingQuest && _model->BuildingQuest->HasRequires()) {
+        const auto nextStep = New<QuestMessageSettings>();
+        nextStep->quest = _model->BuildingQuest;
+        return nextStep;
+    }
+    const auto note = New<TechMessageSettings>();
+    note->Text =
+        _dialogsManager->GetTechMessageText(isLastDialog ? TechMessageType::DialogEnd : TechMessageType::ChainEnd);
+    return note;
+}
+
+void DialogWindow::ShowHeader(const DialogChainData& chain) {
+    const Building* building = _buildingsManager->GetBuildingByID(_model->BuildingID);
+    _header->SetText(building ? building->NameWithLevel() : chain.Name());
+}
+
+void DialogWindow::EnableReveal(bool enabled) {
+    _nextMessageButton->SetInteractable(enabled);
+    _skipButton->GetObject().SetActive(enabled);
+}
+
+Task<> DialogWindow::CloseSoon() {
+    // The manager is still opening the window, and can close only the one on top.
+    co_await NextFrame();
+    co_await Until([this] { return _uiManager->activeWindow() == this || !isShowing; });
+    if (!isShowing) co_return;
+    if (showTweenAnimation) showTweenAnimation->sequence.Complete();
+    HandleClose();
+}
+
+void DialogWindow::HandleNextClick() {
+    EnableReveal(!_messagesController->ShowNewMessage());
+}
+
+void DialogWindow::HandleSkipClick() {
+    _messagesController->ShowAllMessages();
+    EnableReveal(false);
+}
+
+void DialogWindow::HandleUpgradeClick() {
+    const std::string buildingID = _model->BuildingID;
+    HandleClose();
+    _buildingsManager->TryUpgrade(buildingID);
+}
+
+DESCRIBE(DialogWindow) {
+    type.Field("_header", &DialogWindow::_header)
+        .Field("_nextMessageButton", &DialogWindow::_nextMessageButton)
+        .Field("_skipButton", &DialogWindow::_skipButton)
+        .Field("_messagesController", &DialogWindow::_messagesController);
+}
+
+}  // namespace Fernhollow

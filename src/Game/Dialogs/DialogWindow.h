@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Core/Dialogs/DialogWindowModels.h"
+#include "Engine/Async/Task.h"
+#include "Subsystem/UI/UIWindow.h"
+
+namespace Fernhollow::Engine {
+class Label;
+}
+
+namespace Fernhollow {
+
+class BaseMessageSettings;
+class BuildingsManager;
+class DialogChainData;
+class DialogsManager;
+class MessageList;
+class MessagesController;
+
+/// A building's story so far as a chat, ending in its next upgrade. A new dialog is revealed message by message.
+class DialogWindow final : public UIWindow {
+public:
+    using DialogWindowModel = Fernhollow::DialogWindowModel;
+
+    void Construct(DialogsManager& dialogsManager, BuildingsManager& buildingsManager);
+
+    /// A `MessengerWindowModel` is taken too, and shows its chain without a building.
+    void SetModel(IModel* model) override;
+    void Show() override;
+    /// However the window comes to close, its dialog counts as read.
+    void Hide(bool instant) override;
+    void InvokeHide() override;
+
+private:
+    friend Description<DialogWindow>;
+
+    void WhenStarted() override;
+
+    DialogChainData* ShownChain() const;
+    Ref<MessageList> BuildMessages(const DialogChainData& chain) const;
+    Ref<BaseMessageSettings> ClosingMessage(bool isLastDialog) const;
+    void ShowHeader(const DialogChainData& chain);
+    void EnableReveal(bool enabled);
+    Task<> CloseSoon();
+
+    void HandleNextClick();
+    void HandleSkipClick();
+    void HandleUpgradeClick();
+
+    Weak<Label> _header;
+    Weak<Button> _nextMessageButton;
+    Weak<Button> _skipButton;
+    Weak<MessagesController> _messagesController;
+
+    Weak<DialogsManager> _dialogsManager;
+    Weak<BuildingsManager> _buildingsManager;
+    Ref<DialogWindowModel> _model;
+    float _shownAt = 0;
+};
+
+}  // namespace Fernhollow
