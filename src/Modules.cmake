@@ -88,6 +88,7 @@ module(Submodule/FXMediator Core/Merge Submodule/FXCollectBonus Subsystem/Game)
 module(Submodule/MergeView Core/Bank Core/Merge General/Tutorials Submodule/FXCollectBonus Subsystem/Game
        Subsystem/Tilemaps)
 module(Submodule/Brook.Quests Core/Merge)
+module(Submodule/Pets.Quests Core/Merge)
 module(Submodule/IconHolders Core/Merge)
 module(Submodule/MergeTutorial General/Tutorials Submodule/MergeView)
 
@@ -97,11 +98,13 @@ module(Game/Shop Core/Bank Submodule/FXMediator Subsystem/MechanicNotifications 
 module(Game/Mediator Core/Merge Game/Shop General/Tutorials Subsystem/Popup)
 module(Game/Buildings Core/Merge Engine/Text)
 module(Game/Dialogs Core/Dialogs Game/Buildings RecycleScrollerUI Subsystem/UI)
+module(Game/Quests Game/Shop Submodule/Brook.Quests Submodule/MergeView Submodule/Pets.Quests Subsystem/SmoothLayout)
 module(Game/Desktop Engine/Platform/Audio Engine/Platform/Text Engine/Platform/Window)
 module(Game/Boot
        Core/MergeBindings
        Engine/Services
        Game/Mediator
+       Game/Quests
        Game/Rewards
        Subsystem/Analytics
        Game/Tutorials

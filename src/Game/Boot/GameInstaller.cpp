@@ -1,13 +1,13 @@
 #include "Game/Boot/GameInstaller.h"
 
 #include "Architecture/Pooling/PoolsManager.h"
-#include "Core/Dialogs/ChainList/DialogChainFactory.h"
-#include "Core/Dialogs/DialogQuestResourcesHandler.h"
-#include "Core/Dialogs/DialogsManager.h"
 #include "Core/Bank/BankManager.h"
 #include "Core/Bank/Store/PurchaseHistoryManager.h"
 #include "Core/Bank/Store/PurchaseManager.h"
 #include "Core/Bank/Store/PurchasePointsManager.h"
+#include "Core/Dialogs/ChainList/DialogChainFactory.h"
+#include "Core/Dialogs/DialogQuestResourcesHandler.h"
+#include "Core/Dialogs/DialogsManager.h"
 #include "Core/Merge/Board/BoardsManager.h"
 #include "Core/Merge/Items/ItemsManager.h"
 #include "Core/Merge/MergeBackgroundManager.h"
@@ -41,6 +41,10 @@
 #include "General/Quests/Requirements/RequirementsManager.h"
 #include "General/Tutorials/TutorialsInstaller.h"
 #include "Modules/Tools/AsyncTemplateFactory.h"
+#include "Submodule/Brook.Quests/Data/QuestPortraitProvider.h"
+#include "Submodule/Brook.Quests/Flow/BrookQuestsManager.h"
+#include "Submodule/Brook.Quests/Generator/QuestsGenerator.h"
+#include "Submodule/Brook.Quests/QuestHelper.h"
 #include "Submodule/FXCollectBonus/FXCollectBonusManager.h"
 #include "Submodule/FXMediator/FXMediator.h"
 #include "Submodule/IconHolders/MergeItemActionIconHolder.h"
@@ -94,6 +98,8 @@ void BindBaseModules(DiContainer& container) {
 void BindQuests(DiContainer& container) {
     BindInterfacesAndSelfTo<RequirementsManager, ExchangeManager, QuestsManager>(container);
     BindInterfacesAndSelfTo<FreeTicketsQuestResourcesHandler, QuestRequirementsHolder>(container);
+    BindInterfacesAndSelfTo<QuestHelper, BrookQuestsManager, QuestPortraitProvider, QuestsGenerator>(container);
+    container.BindFactory<QuestGeneratorBucketBehaviour::Factory>();
     BindInterfacesAndSelfTo<BrookPlayerLevelProvider>(container);
 }
 

@@ -1,6 +1,8 @@
 #include "Game/Boot/UISceneInstaller.h"
 
 #include "Engine/Reflection/Describe.h"
+#include "Game/Quests/Card/MergeQuestRewardElement.h"
+#include "Game/Quests/Card/MergeQuestView.h"
 #include "Submodule/MergeView/Board/BoardCellView.h"
 #include "Subsystem/Popup/PopUpManager.h"
 
@@ -14,6 +16,9 @@ void UISceneInstaller::InstallBindings(DiContainer& container) {
 
 void UISceneInstaller::BindPools(DiContainer& main) {
     BindComponentPool<BoardCellView>(main, *_boardCellViewTemplate, 63);
+    BindComponentPool<MergeQuestView>(main, *_questViewTemplate, 5);
+    BindComponentPool<MergeQuestRequireElement>(main, *_questRequireElementTemplate, 6);
+    BindComponentPool<MergeQuestRewardElement>(main, *_questRewardElementTemplate, 6);
 }
 
 SceneObject& UISceneInstaller::GetPoolParent(const Type& pooled) {
@@ -25,6 +30,9 @@ SceneObject& UISceneInstaller::GetPoolParent(const Type& pooled) {
 DESCRIBE(UISceneInstaller) {
     type.Field("_poolRoot", &UISceneInstaller::_poolRoot);
     type.Field("_boardCellViewTemplate", &UISceneInstaller::_boardCellViewTemplate);
+    type.Field("_questViewTemplate", &UISceneInstaller::_questViewTemplate);
+    type.Field("_questRequireElementTemplate", &UISceneInstaller::_questRequireElementTemplate);
+    type.Field("_questRewardElementTemplate", &UISceneInstaller::_questRewardElementTemplate);
 }
 
 }  // namespace Fernhollow

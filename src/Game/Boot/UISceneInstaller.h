@@ -25,6 +25,9 @@ private:
 
     Weak<SceneObject> _poolRoot;
     Ref<SceneObject> _boardCellViewTemplate;
+    Ref<SceneObject> _questViewTemplate;
+    Ref<SceneObject> _questRequireElementTemplate;
+    Ref<SceneObject> _questRewardElementTemplate;
     OrderedMap<const Type*, Weak<SceneObject>> _poolsParents;
 };
 

@@ -1,0 +1,99 @@
+#include "Core/Merge/Rewards/MergeItemQuestElement.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Widgets/Controls/Button.h"
+#include "Engine/Widgets/Scrolling/ScrollView.h"
+#include "Game/Quests/Row/MergeQuestController.h"
+#include "Submodule/Brook.Quests/Flow/BrookQuestsManager.h"
+#include "tests/Play/Support/PlayTest.h"
+
+namespace Fernhollow {
+
+namespace {
+
+using testing::ElementsAre;
+
+class OrdersTest : public PlayTest {
+protected:
+    void SetUp() override {
+        Start();
+        Run("wait 1");
+    }
+
+    static SceneObject& Row() { return Scenes::Current().FindComponent<MergeQuestController>()->GetObject(); }
+    static std::vector<MergeQuestView*> Cards() { return Row().GetComponentsInChildren<MergeQuestView>(); }
+    static Button& GiveButton(int card) { return *Cards().at(card)->GetObject().Find("Give")->GetComponent<Button>(); }
+    static Names Shown() {
+        Names ids;
+        for (const MergeQuestView* card : Cards()) ids.push_back(card->GetQuest()->ID);
+        return ids;
+    }
+
+    static Quest& AddOrder(const std::string& id, const std::string& item, int level = 0) {
+        const auto data = New<BrookQuestData>();
+        data->RequiredLevel = level;
+        const auto quest = New<Quest>();
+        quest->ID = id;
+        quest->Category = BoardQuests::CATEGORY;
+        quest->Data = data;
+        quest->requirements.emplace_back(New<MergeItemQuestElement>(*EntityModel::ByName().At(item), 1));
+        Get<QuestsManager>().AddQuest(*quest);
+        return *quest;
+    }
+};
+
+TEST_F(OrdersTest, AFilledOrderJumpsIntoViewPaysAndMakesWayForItsFollowUp) {
+    for (const char* id : {"a", "b", "c", "d"}) AddOrder(id, "pond_7");
+    Run("wait 1\n tap name:Quests/Right\n wait 1");
+    const auto& scroll = *Row().GetComponentInChildren<ScrollView>();
+    EXPECT_GT(scroll.NormalizedPosition().x, 0.1f);
+    EXPECT_THAT(Shown(), ElementsAre("d", "c", "b", "a", "first_bud"));
+
+    Run("drag cell:2,4 cell:3,4\n drag cell:3,4 cell:4,5\n wait 1");
+    EXPECT_THAT(Shown(), ElementsAre("first_bud", "d", "c", "b", "a"));
+    EXPECT_NEAR(scroll.NormalizedPosition().x, 0, 0.01f);
+
+    const int coins = Balance(GameResourceType::Coins);
+    Run("tap text:Give");
+    EXPECT_EQ(NameAt({4, 5}), "");
+    EXPECT_GT(Balance(GameResourceType::Coins), coins);
+    EXPECT_THAT(Shown(),
+                testing::AllOf(testing::Contains("first_bud"), testing::Not(testing::Contains("two_sprouts"))));
+    Run("wait 1");
+    EXPECT_THAT(Shown(),
+                testing::AllOf(testing::Contains("two_sprouts"), testing::Not(testing::Contains("first_bud"))));
+
+    const Names before = Shown();
+    Restart();
+    Run("wait 1");
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(Get<BrookQuestsManager>().CompletedQuestsCount(), 1);
+}
+
+TEST_F(OrdersTest, AnOrderThatGoesWhileItWaitsForItsCardNeverGetsOne) {
+    Get<QuestsManager>().RemoveQuest(*Cards().at(0)->GetQuest());
+    AddOrder("stays", "pond_7");
+    Get<QuestsManager>().RemoveQuest(AddOrder("goes", "pond_7"));
+    Run("wait 1");
+    EXPECT_THAT(Shown(), ElementsAre("stays"));
+}
+
+TEST_F(OrdersTest, ALockedCardStandsLastAndNeverOffersToGive) {
+    AddOrder("locked", "pond_7", 9);
+    Put("pond_7", {3, 5});
+    EXPECT_THAT(Shown(), ElementsAre("first_bud", "locked"));
+    EXPECT_FALSE(GiveButton(1).GetObject().ActiveSelf());
+}
+
+TEST_F(OrdersTest, ARefusedOrderCanStillBeGivenLater) {
+    Quest& order = *Cards().at(0)->GetQuest();
+    order.requirements.at(0)->SetAvailableAmount(1);
+    Run("wait 1\n tap text:Give\n wait 1");
+    ASSERT_THAT(Shown(), ElementsAre("first_bud"));
+
+    Put("flower_3", {3, 5});
+    Run("wait 1\n tap text:Give\n wait 1");
+    EXPECT_THAT(Shown(), testing::Not(testing::Contains("first_bud")));
+}
+
+}  // namespace
+}  // namespace Fernhollow
