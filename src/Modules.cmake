@@ -120,5 +120,5 @@ module(Game/Boot
        Subsystem/Screens
 )
 module(sandbox Game/Boot)
-module(Game/Tutorials Core/Dialogs General/FreeTickets Submodule/Brook.Quests
+module(Game/Tutorials Core/Dialogs Game/Buildings General/FreeTickets Submodule/Brook.Quests
        Submodule/MergeTutorial Subsystem/MechanicNotifications Subsystem/UI)

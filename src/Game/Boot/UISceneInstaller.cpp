@@ -3,6 +3,7 @@
 #include "Engine/Reflection/Describe.h"
 #include "Game/Quests/Card/MergeQuestRewardElement.h"
 #include "Game/Quests/Card/MergeQuestView.h"
+#include "General/Tutorials/Overlay/TutorialViewController.h"
 #include "Submodule/MergeView/Board/BoardCellView.h"
 #include "Subsystem/Popup/PopUpManager.h"
 
@@ -11,6 +12,7 @@ namespace Fernhollow {
 void UISceneInstaller::InstallBindings(DiContainer& container) {
     DiContainer& main = *container.Parent();
     main.Bind<PopUpManager>().AsSelf().AsInterfaces();
+    main.BindInstance(*_tutorialOverlay).AsSelf().AsInterfaces();
     BindPools(main);
 }
 
@@ -29,6 +31,7 @@ SceneObject& UISceneInstaller::GetPoolParent(const Type& pooled) {
 
 DESCRIBE(UISceneInstaller) {
     type.Field("_poolRoot", &UISceneInstaller::_poolRoot);
+    type.Field("_tutorialOverlay", &UISceneInstaller::_tutorialOverlay);
     type.Field("_boardCellViewTemplate", &UISceneInstaller::_boardCellViewTemplate);
     type.Field("_questViewTemplate", &UISceneInstaller::_questViewTemplate);
     type.Field("_questRequireElementTemplate", &UISceneInstaller::_questRequireElementTemplate);

@@ -6,6 +6,8 @@
 
 namespace Fernhollow {
 
+class TutorialViewController;
+
 /// Adds the interface scene's services and view pools to the main scene's container, where its services can reach them.
 class UISceneInstaller final : public Installer {
 public:
@@ -24,6 +26,7 @@ private:
     }
 
     Weak<SceneObject> _poolRoot;
+    Weak<TutorialViewController> _tutorialOverlay;
     Ref<SceneObject> _boardCellViewTemplate;
     Ref<SceneObject> _questViewTemplate;
     Ref<SceneObject> _questRequireElementTemplate;

@@ -14,6 +14,7 @@
 #include "Submodule/MergeView/Board/BoardView.h"
 #include "tools/drive/Game/GameServices.h"
 #include "tools/drive/Game/GameState.h"
+#include "tools/drive/Game/Pupil.h"
 #include "tools/drive/Player.h"
 
 namespace Fernhollow::Drive {
@@ -63,6 +64,10 @@ std::vector<Vec2> GameKnowledge::PlacesOfInterest() {
 }
 
 bool GameKnowledge::TryRun(Player& player, const Words& command) {
+    if (command == Words{"play", "tutorial"}) {
+        PlayTutorial(player);
+        return true;
+    }
     if (command == Words{"skip", "tutorials"}) {
         Service<TutorialsManager>().SkipAllTutorials();
         return true;

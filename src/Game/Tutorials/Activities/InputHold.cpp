@@ -5,6 +5,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Widgets/Controls/Selectable.h"
 #include "Engine/Widgets/Scrolling/ScrollView.h"
+#include "General/Tutorials/Overlay/ITutorialViewController.h"
 #include "Subsystem/UI/UIHierarchy.h"
 
 namespace Fernhollow {
@@ -21,6 +22,8 @@ void InputHold::DisableAll() {
     const auto* hierarchy = Scenes::Current().FindComponent<UIHierarchy>(Search::IncludeInactive);
     if (!hierarchy) return;
     for (T* component : hierarchy->GetObject().GetComponentsInChildren<T>(Search::IncludeInactive)) {
+        // The overlay's own button is the way out of many a step.
+        if (component->GetObject().template GetComponentInParent<ITutorialViewController>()) continue;
         if (PerRun<TakenComponents>().Add(component)) _held.push_back({component, component->Enabled()});
         component->SetEnabled(false);
     }

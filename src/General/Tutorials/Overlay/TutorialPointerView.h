@@ -14,6 +14,9 @@ class TutorialPointerView : public Component {
 public:
     virtual void ResetToDefault();
 
+    const std::optional<TutorialTarget>& FirstTarget() const { return _first; }
+    const std::optional<TutorialTarget>& SecondTarget() const { return _second; }
+
     /// Checks a second.
     float CheckTargetsRate = 30;
 

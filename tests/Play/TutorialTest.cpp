@@ -1,0 +1,75 @@
+#include "General/Tutorials/TutorialsManager.h"
+#include "Subsystem/Save/SaveManager.h"
+#include "tests/Play/Support/PlayTest.h"
+#include "tools/drive/Game/Pupil.h"
+
+namespace Fernhollow {
+
+namespace {
+
+class TutorialTest : public PlayTest {
+protected:
+    void SetUp() override {
+        withTutorials = true;
+        Start();
+    }
+
+    static std::string Step() {
+        const TutorialStep* step = Get<TutorialsManager>().ActiveStep();
+        return step ? step->Name() : "";
+    }
+    /// Plays a move, lets it settle, and gives the step that is running then.
+    std::string StepAfter(const std::string& move) {
+        Run(move + "\nwait 1");
+        return Step();
+    }
+    void ReadOn() { Run("wait 1\ntap at:540,960\nwait 1"); }
+};
+
+TEST_F(TutorialTest, ANewPlayerIsLedThroughMergingAndTheBasket) {
+    ReadOn();
+    EXPECT_EQ(StepAfter("drag cell:3,3 cell:4,3"), "MergeSeeds");
+    EXPECT_EQ(NameAt({3, 3}), "basket_2");
+    EXPECT_EQ(StepAfter("drag cell:2,4 cell:3,4"), "MergeIntoCobweb");
+    EXPECT_EQ(StepAfter("drag cell:3,4 cell:2,2"), "TapBasket");
+    EXPECT_EQ(StepAfter("tap cell:3,3\nwait 0.5\ntap cell:3,3"), "TapBasket");
+    EXPECT_EQ(StepAfter("tap cell:3,3"), "AboutEnergy");
+    ReadOn();
+    EXPECT_TRUE(Get<TutorialsManager>().IsChainCompleted("Tutorial/BrookChain2"));
+}
+
+TEST_F(TutorialTest, QuittingInsideAChainUndoesItAndQuittingAfterOneKeepsIt) {
+    ReadOn();
+    Run("drag cell:2,4 cell:3,4\nwait 1");
+    Restart();
+    EXPECT_EQ(StepAfter("wait 1"), "Welcome");
+    EXPECT_EQ(NameAt({2, 4}), "flower_1");
+
+    ReadOn();
+    Run("drag cell:2,4 cell:3,4\nwait 1\ndrag cell:3,4 cell:2,2\nwait 1");
+    Restart();
+    EXPECT_EQ(StepAfter("wait 1"), "TapBasket");
+    EXPECT_EQ(NameAt({2, 2}), "flower_3");
+    EXPECT_EQ(NameAt({3, 4}), "");
+}
+
+TEST_F(TutorialTest, OtherMovesThanTheHandsAlsoLeadOn) {
+    ReadOn();
+    EXPECT_EQ(StepAfter("drag cell:2,4 cell:4,4"), "MergeSeeds");
+    EXPECT_EQ(StepAfter("drag cell:3,4 cell:2,5"), "MergeIntoCobweb");
+    EXPECT_EQ(StepAfter("drag cell:2,5 cell:4,5"), "TapBasket");
+}
+
+TEST_F(TutorialTest, WhateverAMonkeyDoesFollowingTheHandEndsTheLessons) {
+    for (int move = 0; move < 10 && State().tutorial; ++move) {
+        Run("monkey 60");
+        Drive::FollowTheHand(Player());
+    }
+    Run("play tutorial");
+    EXPECT_TRUE(Get<TutorialsManager>().IsChainCompleted("Tutorial/BrookChain2"));
+    EXPECT_FALSE(Get<SaveManager>().IsLocked());
+}
+
+}  // namespace
+
+}  // namespace Fernhollow
