@@ -26,7 +26,7 @@ protected:
     void ReadOn() { Run("wait 1\ntap at:540,960\nwait 1"); }
 };
 
-TEST_F(TutorialTest, ANewPlayerIsLedThroughMergingAndTheBasket) {
+TEST_F(TutorialTest, ANewPlayerIsLedThroughMergingTheBasketAndAnOrder) {
     ReadOn();
     EXPECT_EQ(StepAfter("drag cell:3,3 cell:4,3"), "MergeSeeds");
     EXPECT_EQ(NameAt({3, 3}), "basket_2");
@@ -35,7 +35,11 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughMergingAndTheBasket) {
     EXPECT_EQ(StepAfter("tap cell:3,3\nwait 0.5\ntap cell:3,3"), "TapBasket");
     EXPECT_EQ(StepAfter("tap cell:3,3"), "AboutEnergy");
     ReadOn();
-    EXPECT_TRUE(Get<TutorialsManager>().IsChainCompleted("Tutorial/BrookChain2"));
+    const int coins = Balance(GameResourceType::Coins);
+    EXPECT_EQ(StepAfter("tap text:Give"), "AboutOrders");
+    Run("play tutorial");
+    EXPECT_GT(Balance(GameResourceType::Coins), coins);
+    EXPECT_TRUE(Get<TutorialsManager>().IsChainCompleted("Tutorial/BrookChain3"));
 }
 
 TEST_F(TutorialTest, QuittingInsideAChainUndoesItAndQuittingAfterOneKeepsIt) {
@@ -51,6 +55,11 @@ TEST_F(TutorialTest, QuittingInsideAChainUndoesItAndQuittingAfterOneKeepsIt) {
     EXPECT_EQ(StepAfter("wait 1"), "TapBasket");
     EXPECT_EQ(NameAt({2, 2}), "flower_3");
     EXPECT_EQ(NameAt({3, 4}), "");
+
+    for (int move = 0; move < 4; ++move) Drive::FollowTheHand(Player());
+    Restart();
+    EXPECT_EQ(StepAfter("wait 1"), "GiveOrder");
+    Run("play tutorial");
 }
 
 TEST_F(TutorialTest, OtherMovesThanTheHandsAlsoLeadOn) {
