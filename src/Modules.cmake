@@ -81,6 +81,8 @@ module(Core/Dialogs Architecture/IDUtils Architecture/Pooling Engine/Widgets Gen
 module(Core/Bank Engine/Services General/FreeTickets General/GameResources Subsystem/UI)
 module(Core/CustomClips Engine/Animation)
 module(Core/AnimationStateMachine Architecture/RandomUtilities Core/CustomClips RangeUtils Subsystem/Timers)
+module(Core/Pets Architecture/IDUtils Core/AnimationStateMachine General/Quests Modules/Tools Subsystem/Popup)
+module(Core/Slots Architecture/IDUtils Core/Bank)
 
 # Features
 module(Submodule/FXCollectBonus General/GameResources Subsystem/FX Subsystem/UI)
@@ -90,6 +92,7 @@ module(Submodule/MergeView Core/Bank Core/Merge General/Tutorials Submodule/FXCo
 module(Submodule/Brook.Quests Core/Merge)
 module(Submodule/Pets.Quests Core/Merge)
 module(Submodule/IconHolders Core/Merge)
+module(Submodule/PetsInSlots Core/Pets Core/Slots)
 module(Submodule/MergeTutorial General/Tutorials Submodule/MergeView)
 
 # The game
