@@ -1,3 +1,4 @@
+#include "Architecture/Pooling/PoolsManager.h"
 #include "Core/Merge/Board/Board.h"
 #include "Core/Merge/Board/BoardCell.h"
 #include "Core/Merge/Board/BoardsManager.h"
@@ -10,9 +11,9 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scenes.h"
-#include "Engine/System/Files.h"
 #include "Engine/Tween/TweenRunner.h"
 #include "Submodule/MergeView/Board/BoardView.h"
+#include "Submodule/MergeView/Effects/MergeSpawnerFXController.h"
 #include "Submodule/MergeView/Effects/PotentialMergeFXSpawner.h"
 #include "Submodule/MergeView/Hints/MergePairs.h"
 #include "Submodule/MergeView/Hints/SpawnerTipController.h"
@@ -20,8 +21,12 @@
 #include "Submodule/MergeView/Input/MergeSelectionController.h"
 #include "Submodule/MergeView/Items/IMergeItemView.h"
 #include "Submodule/MergeView/MergeView.h"
+#include "Submodule/MergeView/MergeViewActivationManager.h"
+#include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/FX/FXHolder.h"
 #include "Subsystem/UI/UIManager.h"
+#include "Subsystem/UI/UIWindowType.h"
+#include "Subsystem/UI/Windows/InfoWindow.h"
 #include "tests/Play/Support/PlayTest.h"
 
 namespace Fernhollow {
@@ -99,7 +104,8 @@ TEST_F(BoardTest, AHeldItemIsUnderTheFingerAtOnceAndItsPartnersAreMarked) {
     const auto marked = [](Vec2Int cell) { return Get<PotentialMergeFXSpawner>().IsMarked(&Cell(cell)); };
 
     Press({2, 2});
-    EXPECT_THAT((std::vector{marked({2, 2}), marked({5, 5}), marked({5, 6}), marked({5, 7})}), ElementsAre(false, true, false, false));
+    EXPECT_THAT((std::vector{marked({2, 2}), marked({5, 5}), marked({5, 6}), marked({5, 7})}),
+                ElementsAre(false, true, false, false));
     MoveTo({4, 4});
     EXPECT_LT(glm::distance(Camera::Main().WorldToScreen(held->viewObject->Position()), PointOf({4, 4})), 0.1f);
     EXPECT_EQ(NameAt({2, 2}), "flower_1");
@@ -131,7 +137,8 @@ TEST_F(BoardTest, DropsFollowTheRules) {
         Put(drop.target, {6, 8}, drop.covers);
         Put(drop.dragged, {2, 2});
         Run("drag cell:2,2 cell:6,8");
-        EXPECT_EQ((Names{NameAt({6, 8}), NameAt({6, 7}), NameAt({2, 2})}), drop.outcome) << drop.dragged << " on " << drop.target;
+        EXPECT_EQ((Names{NameAt({6, 8}), NameAt({6, 7}), NameAt({2, 2})}), drop.outcome)
+            << drop.dragged << " on " << drop.target;
         ExpectViewsAtRest();
     }
 }
@@ -220,7 +227,8 @@ TEST_F(BoardTest, AnItemCanBeSnatchedOutOfItsSpawnFlightAndLeavesNoTrailBehind) 
     Press({6, 7});
     MoveTo({3, 3});
     Player().Frames(5);
-    EXPECT_LT(glm::distance(Camera::Main().WorldToScreen(Cell({6, 7}).item->viewObject->Position()), PointOf({3, 3})), 0.1f);
+    EXPECT_LT(glm::distance(Camera::Main().WorldToScreen(Cell({6, 7}).item->viewObject->Position()), PointOf({3, 3})),
+              0.1f);
     Release();
     ExpectViewsAtRest();
     EXPECT_THAT(spawned->viewObject->GetComponentsInChildren<FXHolder>(), IsEmpty());
@@ -253,8 +261,7 @@ TEST_F(BoardTest, AWindowLetsGoOfTheHeldItemAndKeepsTheFingerOffTheBoard) {
     Put("flower_1", {2, 2});
     Press({2, 2});
     MoveTo({2, 3});
-    const MultiEnum window("UIWindowType", "Info");
-    Get<UIManager>().Show(window);
+    Get<UIManager>().Show(UIWindowType::Info, New<InfoWindow::WindowParams>("News", "The mill turns again."));
     Run("wait 1");
     Release();
     Run("drag cell:2,3 cell:5,5");
@@ -302,6 +309,16 @@ TEST_F(BoardTest, HintsPreferStuckTwinsThenGeneratorsThenResourcesThenLowLevels)
     EXPECT_EQ(hinted(MergeTipLogic::BottomUpFirst), "flower_3 flower_3");
     Put("wood_2", {6, 6});
     EXPECT_EQ(hinted(), "wood_2 wood_2");
+}
+
+TEST_F(BoardTest, ThePeriodicFlashIsOnlyForGeneratorsThatCanBeTapped) {
+    const auto flashes = Drive::GameContainer().Instantiate<MergeSpawnerFXController>();
+    const Ref<EntityInstance> ready = Put("basket_2", {2, 2});
+    const Ref<EntityInstance> covered = Put("basket_2", {4, 4}, {"cobweb"});
+    Run("wait 10.2");
+    EXPECT_TRUE(ready->viewObject->Find("generator_flash"));
+    EXPECT_FALSE(covered->viewObject->Find("generator_flash"));
+    flashes->Dispose();
 }
 
 TEST_F(BoardTest, ADayAwayBringsOneHint) {

@@ -14,9 +14,6 @@ void MergeView::Construct(MergeViewActivationManager& activationManager, BoardsM
 
 void MergeView::SetActive(bool active) {
     ScreenView::SetActive(active);
-    // Every screen is hidden once while the scene is injected, perhaps before this one has its services.
-    if (!_activationManager) return;
-
     // The flag builds the views, which have to be there when the items catch up with the time that has passed.
     _activationManager->SetActive(active);
     if (active) {

@@ -204,6 +204,7 @@ bool MergeDragController::TryDropItemToSlot(Vec2 worldPoint) {
         return target && target->WorldRect().Contains(worldPoint) && target->ActiveInHierarchy() &&
                slot->TakeItem(item);
     };
+    // A slot that refuses may lead away from the board, which has then sent the item home already.
     if (std::ranges::none_of(dropSlots, takesItem)) return !IsStillHeld();
 
     LetGo();
