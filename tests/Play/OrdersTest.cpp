@@ -1,8 +1,18 @@
+#include <set>
+
+#include "Core/Merge/Chains/MergeChainModel.h"
+#include "Core/Merge/Generators/MergeItemSpawnerBaseSettings.h"
+#include "Core/Merge/Items/MergeItemBaseBehaviour.h"
+#include "Core/Merge/MergeCoreManager.h"
 #include "Core/Merge/Rewards/MergeItemQuestElement.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Widgets/Controls/Button.h"
 #include "Engine/Widgets/Scrolling/ScrollView.h"
 #include "Game/Quests/Row/MergeQuestController.h"
+#include "General/GameResources/IPlayerLevelProvider.h"
+#include "General/GameResources/ResourceQuestElement.h"
+#include "General/Quests/Exchange/ExchangeManager.h"
+#include "Submodule/Brook.Quests/Flow/BrookQuestSettings.h"
 #include "Submodule/Brook.Quests/Flow/BrookQuestsManager.h"
 #include "tests/Play/Support/PlayTest.h"
 
@@ -69,6 +79,23 @@ TEST_F(OrdersTest, AFilledOrderJumpsIntoViewPaysAndMakesWayForItsFollowUp) {
     EXPECT_EQ(Get<BrookQuestsManager>().CompletedQuestsCount(), 1);
 }
 
+TEST_F(OrdersTest, AnArrowMovesTheRowByOneCardAndIgnoresWhatIsSwitchedOff) {
+    for (const char* id : {"a", "b", "c", "d", "e"}) AddOrder(id, "pond_7");
+    SceneObject& content = Row().GetComponentInChildren<ScrollView>()->Content();
+    SceneObject& hidden = SceneObject::Create("Hidden", &content);
+    hidden.SetActive(false);
+    hidden.SetSize({111, 111});
+    const auto gapAfter = [](int card) {
+        return Row().WorldRect().max.x - Cards().at(card)->GetObject().WorldRect().max.x;
+    };
+
+    Run("wait 1\n tap name:Quests/Right\n wait 1");
+    EXPECT_NEAR(gapAfter(3), 8, 1);
+    Run("tap name:Quests/Left\n wait 1");
+    EXPECT_NEAR(content.AnchoredPosition().x, 0, 1);
+    EXPECT_FALSE(Row().Find("Left")->ActiveSelf());
+}
+
 TEST_F(OrdersTest, AnOrderThatGoesWhileItWaitsForItsCardNeverGetsOne) {
     Get<QuestsManager>().RemoveQuest(*Cards().at(0)->GetQuest());
     AddOrder("stays", "pond_7");
@@ -93,6 +120,45 @@ TEST_F(OrdersTest, ARefusedOrderCanStillBeGivenLater) {
     Put("flower_3", {3, 5});
     Run("wait 1\n tap text:Give\n wait 1");
     EXPECT_THAT(Shown(), testing::Not(testing::Contains("first_bud")));
+}
+
+/// Whether an uncovered generator on the board makes the item, or something that merges into it.
+bool CanBeMade(const EntityModel& item) {
+    const auto& wanted = MergeItemBaseSettings::Of(item);
+    return std::ranges::any_of(Drive::Service<MergeCoreManager>().AvailableItems, [&](const auto& source) {
+        const auto* generator = source->model->template GetSettings<MergeItemSpawnerBaseSettings>();
+        return generator && MergeItemBaseBehaviour::Of(*source).covers.empty() &&
+               generator->HasChainItem(*wanted.chain, wanted.itemLevel);
+    });
+}
+
+TEST_F(OrdersTest, TheRowNeverRunsDryNorAsksForWhatCannotBeMade) {
+    auto& quests = Get<QuestsManager>();
+    const auto& level = Get<IPlayerLevelProvider>();
+    std::set<std::string> scripted;
+    for (int reached = 1; reached <= 15; ++reached) {
+        while (level.Get() < reached) {
+            Get<ExchangeManager>().TryGiveResource(*New<ResourceQuestElement>(GameResourceType::Experience, 10),
+                                                   "Test");
+        }
+        for (int round = 0; round < 6; ++round) {
+            QuestList open = BoardQuests::Active(quests);
+            std::erase_if(open, [](const auto& quest) { return !quest->HasRequires(); });
+            ASSERT_FALSE(open.empty()) << "at level " << reached;
+            for (const auto& quest : open) {
+                for (const auto& required : quest->requirements) {
+                    const EntityModel& item = *required->As<MergeItemQuestElement>()->entityModel;
+                    EXPECT_TRUE(CanBeMade(item)) << item.ID << " at level " << reached;
+                }
+                if (BoardQuests::DataOf(*quest)->QuestType == QuestType::Predefined) scripted.insert(quest->ID);
+                quests.TryCompleteQuest(*quest, "Test", true);
+            }
+        }
+    }
+    for (const BrookQuestChain* chain : AssetLibrary::Current().LoadAll<BrookQuestChain>()) {
+        for (const auto& quest : chain->Quests)
+            EXPECT_EQ(scripted.contains(quest->ID), quest->HasRequires()) << quest->ID;
+    }
 }
 
 }  // namespace
