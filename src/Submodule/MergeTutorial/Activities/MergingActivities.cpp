@@ -45,7 +45,7 @@ void BrookMergeItemsActivity::Start() {
     Item* first = Find(settings->item1);
     Item* second = Find(settings->item2);
     if (!first || !second) {
-        Log::Error("Item {0} not found", first ? 2 : 1);
+        Log::Error(first ? "Item 2 not found" : "Item 1 not found");
         return InvokeComplete();
     }
 
