@@ -8,6 +8,11 @@ namespace Fernhollow {
 class SandboxInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override;
+
+private:
+    friend Description<SandboxInstaller>;
+
+    Ref<SceneObject> _offerViewTemplate;
 };
 
 }  // namespace Fernhollow

@@ -97,7 +97,9 @@ module(Submodule/MergeTutorial General/Tutorials Submodule/MergeView)
 
 # The game
 module(Game/Rewards Core/Dialogs Subsystem/Game)
-module(Game/Shop Core/Bank Submodule/FXMediator Subsystem/MechanicNotifications Subsystem/ScrollFocus)
+module(Game/Shop Core/Bank General/ResourcesUI Submodule/Brook.Quests Submodule/FXMediator Submodule/MergeView
+       Subsystem/MechanicNotifications Subsystem/ScrollFocus)
+module(Game/BankOffers Game/Shop Submodule/Pets.Quests)
 module(Game/Mediator Core/Merge Game/Shop General/Tutorials Subsystem/Popup)
 module(Game/Buildings Core/Merge Engine/Text)
 module(Game/Dialogs Core/Dialogs Game/Buildings RecycleScrollerUI Subsystem/UI)
@@ -122,6 +124,6 @@ module(Game/Boot
        Subsystem/MechanicNotifications
        Subsystem/Screens
 )
-module(sandbox Game/Boot)
+module(sandbox Game/BankOffers Game/Boot)
 module(Game/Tutorials Core/Dialogs Game/Buildings General/FreeTickets Submodule/Brook.Quests
        Submodule/MergeTutorial Subsystem/MechanicNotifications Subsystem/UI)

@@ -27,7 +27,10 @@
 #include "Game/Rewards/RewardsManager.h"
 #include "Game/Shop/BankAndFxMediator.h"
 #include "Game/Shop/BramblePurchaseManager.h"
+#include "Game/Shop/Crystals/HardCurrencyItem.h"
 #include "Game/Shop/Energy/BuyEnergyManager.h"
+#include "Game/Shop/Items/MergeItemsShopManager.h"
+#include "Game/Shop/Items/MergeShopItem.h"
 #include "Game/Shop/ShopView.h"
 #include "General/FreeTickets/FreeTicketsManager.h"
 #include "General/FreeTickets/FreeTicketsQuestResourcesHandler.h"
@@ -104,9 +107,11 @@ void BindQuests(DiContainer& container) {
 }
 
 void BindStore(DiContainer& container) {
-    BindInterfacesAndSelfTo<BankManager, PurchaseManager, BramblePurchaseManager>(container);
+    BindInterfacesAndSelfTo<BankManager, PurchaseManager, MergeItemsShopManager, BramblePurchaseManager>(container);
     BindInterfacesAndSelfTo<BuyEnergyManager, PurchasePointsManager, PurchaseHistoryManager>(container);
     container.BindFactory<ShopView::Factory>();
+    container.BindFactory<HardCurrencyItem::Factory>();
+    container.BindFactory<MergeShopItem::Factory>();
 }
 
 void BindEffects(DiContainer& container) {

@@ -3,8 +3,10 @@
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Services/IReachability.h"
 #include "Engine/Services/Services.h"
+#include "Game/Shop/Energy/BuyEnergyWindow.h"
 #include "General/Tutorials/GameTutorialTriggerType.h"
 #include "General/Tutorials/TutorialsManager.h"
+#include "Submodule/MergeView/MergeWindowType.h"
 #include "Subsystem/Popup/PopUpManager.h"
 #include "Subsystem/UI/UIManager.h"
 #include "Subsystem/UI/UIWindowType.h"
@@ -37,8 +39,10 @@ void GameMediator::GameStateSwitched(bool closeWindows) {
     Fire(Trigger::GameStateSwitched);
 }
 
-void GameMediator::NotEnoughEnergy(const std::optional<MultiEnum>&) {
-    _popupManager->CreateMessage("Not enough energy", {});
+void GameMediator::NotEnoughEnergy(const std::optional<MultiEnum>& callReason) {
+    const auto params = New<BuyEnergyWindow::WindowParams>();
+    params->CallReason = callReason.value_or(NotEnoughEnergyCallReason::None);
+    _uiManager->Show(MergeWindowType::NOT_ENOUGH_ENERGY_WINDOW, params);
 }
 
 void GameMediator::ItemSpawned() {

@@ -1,6 +1,7 @@
 #include "Game/Quests/Card/MergeQuestRequireElement.h"
 
 #include "Engine/Reflection/Describe.h"
+#include "Game/Shop/Items/MergeItemsShopManager.h"
 #include "Subsystem/UI/UIManager.h"
 
 namespace Fernhollow {

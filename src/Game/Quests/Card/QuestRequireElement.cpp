@@ -6,13 +6,15 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Widgets/Controls/Button.h"
 #include "Game/Quests/Card/SpriteSwitcher.h"
+#include "Game/Shop/Items/MergeItemsShopManager.h"
 #include "Submodule/MergeView/MergeWindowType.h"
 #include "Subsystem/UI/UIManager.h"
 
 namespace Fernhollow {
 
-void QuestRequireElement::Construct(UIManager& uiManager) {
+void QuestRequireElement::Construct(UIManager& uiManager, MergeItemsShopManager& itemsShopManager) {
     _uiManager = uiManager;
+    _itemsShopManager = itemsShopManager;
 }
 
 void QuestRequireElement::Reinitialize(MergeItemQuestElement& element, int index) {
@@ -21,10 +23,13 @@ void QuestRequireElement::Reinitialize(MergeItemQuestElement& element, int index
     _index = index;
     _entityIcon->SetSprite(element.entityModel->icon);
     element.OnChanged.Add(this, &QuestRequireElement::HandleRequirementUpdate);
+    _itemsShopManager->OnShopUpdate.Add(this, &QuestRequireElement::HandleShopUpdate);
     HandleRequirementUpdate();
+    HandleShopUpdate();
 }
 
 void QuestRequireElement::Cleanup() {
+    if (_itemsShopManager) _itemsShopManager->OnShopUpdate.RemoveAll(this);
     if (_requireElement) _requireElement->OnChanged.Remove(this, &QuestRequireElement::HandleRequirementUpdate);
 }
 
@@ -39,6 +44,10 @@ void QuestRequireElement::WhenWoken() {
 
 void QuestRequireElement::HandleRequirementUpdate() {
     SwitchTo(_index < _requireElement->AvailableAmount() ? 1 : 0);
+}
+
+void QuestRequireElement::HandleShopUpdate() {
+    if (ShopSign) ShopSign->SetActive(_itemsShopManager->HasItem(_requireElement->entityModel->ID));
 }
 
 void QuestRequireElement::HandleInfoButtonClick() {

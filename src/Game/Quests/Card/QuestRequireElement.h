@@ -11,13 +11,14 @@ class Button;
 class Image;
 }  // namespace Engine
 class MergeItemQuestElement;
+class MergeItemsShopManager;
 class SpriteSwitcher;
 class UIManager;
 
 /// One unit of a required item: whether the board holds it, and whether the shop sells it. A tap shows its chain.
 class QuestRequireElement : public Component {
 public:
-    void Construct(UIManager& uiManager);
+    void Construct(UIManager& uiManager, MergeItemsShopManager& itemsShopManager);
 
     /// The index counts the element's units from 0: with two of three on the board, the first two are done.
     void Reinitialize(MergeItemQuestElement& element, int index);
@@ -36,6 +37,7 @@ private:
     void WhenDestroyed() override { Cleanup(); }
 
     void HandleRequirementUpdate();
+    void HandleShopUpdate();
     void HandleInfoButtonClick();
 
     std::vector<Weak<Button>> _infoButtons;
@@ -43,6 +45,7 @@ private:
     Weak<SpriteSwitcher> _spriteSwitcher;
 
     Weak<UIManager> _uiManager;
+    Weak<MergeItemsShopManager> _itemsShopManager;
     Ref<MergeItemQuestElement> _requireElement;
     int _index = 0;
 };
