@@ -79,6 +79,7 @@ module(Core/Merge General/Entities General/GameResources Subsystem/Audio Subsyst
 module(Core/MergeBindings Core/Merge Subsystem/MVVM)
 module(Core/Dialogs Architecture/IDUtils Architecture/Pooling Engine/Widgets General/Quests Subsystem/NotificationBadge)
 module(Core/Bank Engine/Services General/FreeTickets General/GameResources Subsystem/UI)
+module(Core/Analytics Core/Dialogs Core/Merge General/Tutorials Subsystem/Analytics)
 module(Core/CustomClips Engine/Animation)
 module(Core/AnimationStateMachine Architecture/RandomUtilities Core/CustomClips RangeUtils Subsystem/Timers)
 module(Core/Pets Architecture/IDUtils Core/AnimationStateMachine General/Quests Modules/Tools Subsystem/Popup)
@@ -91,6 +92,7 @@ module(Submodule/MergeView Core/Bank Core/Merge General/Tutorials Submodule/FXCo
        Subsystem/Tilemaps)
 module(Submodule/Brook.Quests Core/Merge)
 module(Submodule/Pets.Quests Core/Merge)
+module(Submodule/Pets.Analytic Submodule/PetsInSlots Subsystem/Analytics)
 module(Submodule/IconHolders Core/Merge)
 module(Submodule/PetsInSlots Core/Pets Core/Slots)
 module(Submodule/MergeTutorial General/Tutorials Submodule/MergeView)
@@ -104,8 +106,12 @@ module(Game/Mediator Core/Merge Game/Shop General/Tutorials Subsystem/Popup)
 module(Game/Buildings Core/Merge Engine/Text)
 module(Game/Dialogs Core/Dialogs Game/Buildings RecycleScrollerUI Subsystem/UI)
 module(Game/Quests Game/Shop Submodule/Brook.Quests Submodule/MergeView Submodule/Pets.Quests Subsystem/SmoothLayout)
+module(Game/Analytics Game/Buildings Game/Shop General/Tutorials Submodule/Brook.Quests Subsystem/Analytics)
 module(Game/Desktop Engine/Platform/Audio Engine/Platform/Text Engine/Platform/Window)
 module(Game/Boot
+       Core/Analytics
+       Game/Analytics
+       Game/Dialogs
        Core/MergeBindings
        Engine/Services
        Game/Mediator

@@ -1,6 +1,7 @@
 #include "Game/Boot/GameInstaller.h"
 
 #include "Architecture/Pooling/PoolsManager.h"
+#include "Core/Analytics/BrambleTutorialAnalyticManager.h"
 #include "Core/Bank/BankManager.h"
 #include "Core/Bank/Store/PurchaseHistoryManager.h"
 #include "Core/Bank/Store/PurchaseManager.h"
@@ -20,9 +21,11 @@
 #include "Core/Merge/Selection/MergeScreenModel.h"
 #include "Core/Merge/Selling/MergeSellItemsManager.h"
 #include "Engine/Reflection/Describe.h"
+#include "Game/Analytics/EnergyAnalyticManager.h"
 #include "Game/Boot/Bindings.h"
 #include "Game/Boot/PoolsManagerAndDiContainerMediator.h"
 #include "Game/Boot/StartupLoaders.h"
+#include "Game/Buildings/BuildingsManager.h"
 #include "Game/Mediator/GameMediator.h"
 #include "Game/Rewards/RewardsManager.h"
 #include "Game/Shop/BankAndFxMediator.h"
@@ -86,6 +89,10 @@ void BindSaves(DiContainer& container) {
     BindInterfacesAndSelfTo<SaveManager, AutoSaveManager>(container);
 }
 
+void BindAnalytics(DiContainer& container) {
+    BindInterfacesAndSelfTo<BrambleTutorialAnalyticManager, EnergyAnalyticManager>(container);
+}
+
 void BindUI(DiContainer& container) {
     BindInterfacesAndSelfTo<UIManager, HUDManager, UIBubblesManager>(container);
 }
@@ -143,6 +150,7 @@ void BindLoaders(DiContainer& container) {
 void GameInstaller::InstallBindings(DiContainer& container) {
     container.BindInstance(*_uiBlocker).AsSelf().AsInterfaces();
     BindSaves(container);
+    BindAnalytics(container);
     BindUI(container);
     BindBaseModules(container);
     BindQuests(container);
@@ -154,7 +162,7 @@ void GameInstaller::InstallBindings(DiContainer& container) {
     BindInterfacesAndSelfTo<DialogsManager, DialogQuestResourcesHandler>(container);
     container.Bind<DialogChainFactory>().Eager();
     BindLoaders(container);
-    BindInterfacesAndSelfTo<GameResourceDiscoveryManager>(container);
+    BindInterfacesAndSelfTo<BuildingsManager, GameResourceDiscoveryManager>(container);
     container.Bind<AsyncTemplateFactory>();
 }
 

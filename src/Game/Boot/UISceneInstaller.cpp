@@ -1,6 +1,7 @@
 #include "Game/Boot/UISceneInstaller.h"
 
 #include "Engine/Reflection/Describe.h"
+#include "Game/Buildings/BuildingQuestRequireElement.h"
 #include "Game/Quests/Card/MergeQuestRewardElement.h"
 #include "Game/Quests/Card/MergeQuestView.h"
 #include "General/Tutorials/Overlay/TutorialViewController.h"
@@ -21,6 +22,7 @@ void UISceneInstaller::BindPools(DiContainer& main) {
     BindComponentPool<MergeQuestView>(main, *_questViewTemplate, 5);
     BindComponentPool<MergeQuestRequireElement>(main, *_questRequireElementTemplate, 6);
     BindComponentPool<MergeQuestRewardElement>(main, *_questRewardElementTemplate, 6);
+    BindComponentPool<BuildingQuestRequireElement>(main, *_buildingQuestRequireElement, 3);
 }
 
 SceneObject& UISceneInstaller::GetPoolParent(const Type& pooled) {
@@ -36,6 +38,7 @@ DESCRIBE(UISceneInstaller) {
     type.Field("_questViewTemplate", &UISceneInstaller::_questViewTemplate);
     type.Field("_questRequireElementTemplate", &UISceneInstaller::_questRequireElementTemplate);
     type.Field("_questRewardElementTemplate", &UISceneInstaller::_questRewardElementTemplate);
+    type.Field("_buildingQuestRequireElement", &UISceneInstaller::_buildingQuestRequireElement);
 }
 
 }  // namespace Fernhollow

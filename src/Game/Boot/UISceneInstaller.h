@@ -31,6 +31,7 @@ private:
     Ref<SceneObject> _questViewTemplate;
     Ref<SceneObject> _questRequireElementTemplate;
     Ref<SceneObject> _questRewardElementTemplate;
+    Ref<SceneObject> _buildingQuestRequireElement;
     OrderedMap<const Type*, Weak<SceneObject>> _poolsParents;
 };
 

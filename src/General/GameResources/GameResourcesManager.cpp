@@ -32,6 +32,11 @@ GameResourceLogic* GameResourcesManager::GetResource(GameResourceType type) cons
     throw std::out_of_range("The settings have no resource " + NameOf(type));
 }
 
+int GameResourcesManager::AmountOrZero(GameResourceType type) const {
+    const auto* logic = _settings.resources.Find(type);
+    return logic ? (*logic)->Amount() : 0;
+}
+
 bool GameResourcesManager::AddResource(GameResourceType type, int amount, const std::string& reason) {
     GameResourceLogic* logic = GetResource(type);
     if (!logic || (amount < 0 && SaturatingAdd(logic->Amount(), amount) < 0)) return false;

@@ -35,6 +35,8 @@ public:
 
     /// Null for None. Throws for a type that the settings lack.
     GameResourceLogic* GetResource(GameResourceType type) const;
+    /// The balance; 0 for a type that the settings lack.
+    int AmountOrZero(GameResourceType type) const;
     /// Changes a balance by a signed amount, regardless of its limit. False, with nothing changed or raised, for None
     /// and for a payment that the balance does not cover.
     bool AddResource(GameResourceType type, int amount, const std::string& reason);
