@@ -103,7 +103,7 @@ module(Game/Shop Core/Bank General/ResourcesUI Submodule/Brook.Quests Submodule/
        Subsystem/MechanicNotifications Subsystem/ScrollFocus)
 module(Game/BankOffers Game/Shop Submodule/Pets.Quests)
 module(Game/Mediator Core/Merge Game/Shop General/Tutorials Subsystem/Popup)
-module(Game/Buildings Core/Merge Engine/Text)
+module(Game/Buildings Engine/Text Submodule/Brook.Quests)
 module(Game/Dialogs Core/Dialogs Game/Buildings RecycleScrollerUI Subsystem/UI)
 module(Game/Quests Game/Shop Submodule/Brook.Quests Submodule/MergeView Submodule/Pets.Quests Subsystem/SmoothLayout)
 module(Game/Analytics Game/Buildings Game/Shop General/Tutorials Submodule/Brook.Quests Subsystem/Analytics)

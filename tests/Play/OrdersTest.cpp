@@ -9,6 +9,7 @@
 #include "Engine/Widgets/Controls/Button.h"
 #include "Engine/Widgets/Scrolling/ScrollView.h"
 #include "Game/Quests/Row/MergeQuestController.h"
+#include "Game/Shop/Items/MergeItemsShopManager.h"
 #include "General/GameResources/IPlayerLevelProvider.h"
 #include "General/GameResources/ResourceQuestElement.h"
 #include "General/Quests/Exchange/ExchangeManager.h"
@@ -120,6 +121,25 @@ TEST_F(OrdersTest, ARefusedOrderCanStillBeGivenLater) {
     Put("flower_3", {3, 5});
     Run("wait 1\n tap text:Give\n wait 1");
     EXPECT_THAT(Shown(), testing::Not(testing::Contains("first_bud")));
+}
+
+TEST_F(OrdersTest, AnItemThatTheMarketSellsCarriesItsSign) {
+    Get<ExchangeManager>().TryGiveResource(*New<ResourceQuestElement>(GameResourceType::Experience, 200), "Test");
+    auto& shop = Get<MergeItemsShopManager>();
+    shop.GenerateSlots();
+    const auto& items = EntityModel::Objects();
+    const auto sold = std::ranges::find_if(items, [&](const EntityModel* item) { return shop.HasItem(item->ID); });
+    ASSERT_NE(sold, items.end());
+
+    AddOrder("sold", (*sold)->ID);
+    AddOrder("unsold", "pond_7");
+    Run("wait 1");
+    const auto hasSign = [](const char* id) {
+        const SceneObject& card = Cards().at(IndexOf(Shown(), id))->GetObject();
+        return card.GetComponentInChildren<QuestRequireElement>()->ShopSign->ActiveSelf();
+    };
+    EXPECT_TRUE(hasSign("sold"));
+    EXPECT_FALSE(hasSign("unsold"));
 }
 
 /// Whether an uncovered generator on the board makes the item, or something that merges into it.

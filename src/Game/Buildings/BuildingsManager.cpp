@@ -37,6 +37,7 @@ bool BuildingsManager::TryUpgrade(const std::string& id) {
     SetDirty(true);
     // A listener that fails must not leave the next step uncounted.
     OnBuildingUpgraded.RaiseGuarded(*building, quest);
+    OnUpgradeStep.RaiseGuarded(building->ID(), building->Level());
     TrackCurrentQuest(*building);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Architecture/Loader/ILoader.h"
 #include "Game/Buildings/Building.h"
+#include "Submodule/Brook.Quests/Generator/Triggers/OnBuildingLevelChanged.h"
 #include "Subsystem/Save/ISaveEntity.h"
 #include "Subsystem/Save/SaveObject.h"
 
@@ -19,7 +20,7 @@ public:
 };
 
 /// Owns the village's buildings: saves their progress, keeps their next steps counted, and takes the price of each.
-class BuildingsManager final : public ISaveEntity, public ILoader {
+class BuildingsManager final : public ISaveEntity, public ILoader, public IBuildingUpgrades {
 public:
     BuildingsManager(SaveManager& saveManager, ExchangeManager& exchangeManager,
                      RequirementsManager& requirementsManager, IPlayerLevelProvider& playerLevelProvider,

@@ -31,6 +31,7 @@ void QuestRequireElement::Reinitialize(MergeItemQuestElement& element, int index
 void QuestRequireElement::Cleanup() {
     if (_itemsShopManager) _itemsShopManager->OnShopUpdate.RemoveAll(this);
     if (_requireElement) _requireElement->OnChanged.Remove(this, &QuestRequireElement::HandleRequirementUpdate);
+    if (_itemsShopManager) _itemsShopManager->OnShopUpdate.Remove(this, &QuestRequireElement::HandleShopUpdate);
 }
 
 void QuestRequireElement::SwitchTo(int index) {
@@ -47,7 +48,7 @@ void QuestRequireElement::HandleRequirementUpdate() {
 }
 
 void QuestRequireElement::HandleShopUpdate() {
-    if (ShopSign) ShopSign->SetActive(_itemsShopManager->HasItem(_requireElement->entityModel->ID));
+    ShopSign->SetActive(_itemsShopManager->HasItem(_requireElement->entityModel->ID));
 }
 
 void QuestRequireElement::HandleInfoButtonClick() {
