@@ -90,6 +90,8 @@ module(Submodule/FXCollectBonus General/GameResources Subsystem/FX Subsystem/UI)
 module(Submodule/FXMediator Core/Merge Submodule/FXCollectBonus Subsystem/Game)
 module(Submodule/MergeView Core/Bank Core/Merge General/Tutorials Submodule/FXCollectBonus Subsystem/Game
        Subsystem/Tilemaps)
+module(Submodule/MergeInventory General/ResourcesUI Submodule/MergeView Subsystem/MechanicNotifications)
+module(Submodule/MergePanels General/ResourcesUI Submodule/MergeView Subsystem/MechanicNotifications)
 module(Submodule/Brook.Quests Core/Merge)
 module(Submodule/Pets.Quests Core/Merge)
 module(Submodule/Pets.Analytic Submodule/PetsInSlots Subsystem/Analytics)
@@ -102,18 +104,21 @@ module(Game/Rewards Core/Dialogs Subsystem/Game)
 module(Game/Shop Core/Bank General/ResourcesUI Submodule/Brook.Quests Submodule/FXMediator Submodule/MergeView
        Subsystem/MechanicNotifications Subsystem/ScrollFocus)
 module(Game/BankOffers Game/Shop Submodule/Pets.Quests)
-module(Game/Mediator Core/Merge Game/Shop General/Tutorials Subsystem/Popup)
+module(Game/Mediator Core/Merge Game/Shop General/Tutorials Submodule/MergeInventory Subsystem/Popup)
 module(Game/Buildings Engine/Text Submodule/Brook.Quests)
 module(Game/Dialogs Core/Dialogs Game/Buildings RecycleScrollerUI Subsystem/UI)
 module(Game/Quests Game/Shop Submodule/Brook.Quests Submodule/MergeView Submodule/Pets.Quests Subsystem/SmoothLayout)
 module(Game/Analytics Game/Buildings Game/Shop General/Tutorials Submodule/Brook.Quests Subsystem/Analytics)
 module(Game/Desktop Engine/Platform/Audio Engine/Platform/Text Engine/Platform/Window)
+module(Game/ChainInfo Game/Shop Submodule/MergeInventory)
+module(Game/Unlocks Engine/Widgets General/GameResources Subsystem/MechanicNotifications)
 module(Game/Boot
        Core/Analytics
        Game/Analytics
        Game/Dialogs
        Core/MergeBindings
        Engine/Services
+       Game/ChainInfo
        Game/Mediator
        Game/Quests
        Game/Rewards
@@ -124,6 +129,8 @@ module(Game/Boot
        Modules/Tools
        Submodule/FXMediator
        Submodule/IconHolders
+       Game/Unlocks
+       Submodule/MergePanels
        Submodule/MergeView
        Subsystem/FX
        Subsystem/Loader

@@ -34,6 +34,6 @@ add_dependencies(test-tools.drive fernhollow-drive)
 # Whole-game scenarios, each a test of its own. Suites whose names start with "Long" are left to the release build.
 include(GoogleTest)
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/Play/*.cpp)
-program(test-Play SOURCES ${sources} USES tools/drive/Game EveryModule sandbox Library::Test content)
+program(test-Play SOURCES ${sources} USES tools/bake/Data tools/drive/Game EveryModule sandbox Library::Test content)
 gtest_discover_tests(test-Play TEST_PREFIX Play/ TEST_FILTER "-Long*" DISCOVERY_MODE PRE_TEST)
 gtest_discover_tests(test-Play TEST_PREFIX Play/ TEST_FILTER "Long*" DISCOVERY_MODE PRE_TEST PROPERTIES LABELS long)

@@ -55,6 +55,7 @@
 #include "Submodule/FXMediator/FXMediator.h"
 #include "Submodule/IconHolders/MergeItemActionIconHolder.h"
 #include "Submodule/IconHolders/QuestIconHolder.h"
+#include "Submodule/MergeInventory/BrambleMergeInventoryManager.h"
 #include "Submodule/MergeView/Effects/ItemGlowSpawner.h"
 #include "Submodule/MergeView/Effects/MergeBoardFXManager.h"
 #include "Submodule/MergeView/Effects/PotentialMergeFXSpawner.h"
@@ -127,7 +128,7 @@ void BindEffects(DiContainer& container) {
 }
 
 void BindMergeBoard(DiContainer& container) {
-    BindInterfacesAndSelfTo<ViewItemsManager, MergeViewAnimator>(container);
+    BindInterfacesAndSelfTo<InventoryModel, ViewItemsManager, MergeViewAnimator>(container);
     BindInterfacesAndSelfTo<MergeManager, MergeMediator, MergeViewActivationManager>(container);
     BindInterfacesAndSelfTo<MergeItemUIInfoManager, MergeScreenModel>(container);
     BindInterfacesAndSelfTo<MergeCoreManager, MergeBackgroundManager, BoardsManager, ItemsManager>(container);
@@ -136,6 +137,7 @@ void BindMergeBoard(DiContainer& container) {
     BindInterfacesAndSelfTo<PotentialMergeFXSpawner, MergeBoardGeneratorIdleFXSpawner>(container);
     BindInterfacesAndSelfTo<MergeBoardResourceMaxLevelFXSpawner, RewardsQueueManager, MergeTipController>(container);
     BindInterfacesAndSelfTo<MergeSellItemsManager, MergeDiscoveryManager>(container);
+    DecorateInterfacesAndSelfTo<InventoryManager, BrambleMergeInventoryManager>(container);
 }
 
 void BindLoaders(DiContainer& container) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Reflection/Describe.h"
 #include "Game/Buildings/BuildingQuestRequireElement.h"
+#include "Game/ChainInfo/MergeChainCellView.h"
 #include "Game/Quests/Card/MergeQuestRewardElement.h"
 #include "Game/Quests/Card/MergeQuestView.h"
 #include "General/Tutorials/Overlay/TutorialViewController.h"
@@ -23,6 +24,7 @@ void UISceneInstaller::BindPools(DiContainer& main) {
     BindComponentPool<MergeQuestRequireElement>(main, *_questRequireElementTemplate, 6);
     BindComponentPool<MergeQuestRewardElement>(main, *_questRewardElementTemplate, 6);
     BindComponentPool<BuildingQuestRequireElement>(main, *_buildingQuestRequireElement, 3);
+    BindComponentPool<MergeChainCellView>(main, *_mergeChainCellView, 10);
 }
 
 SceneObject& UISceneInstaller::GetPoolParent(const Type& pooled) {
@@ -39,6 +41,7 @@ DESCRIBE(UISceneInstaller) {
     type.Field("_questRequireElementTemplate", &UISceneInstaller::_questRequireElementTemplate);
     type.Field("_questRewardElementTemplate", &UISceneInstaller::_questRewardElementTemplate);
     type.Field("_buildingQuestRequireElement", &UISceneInstaller::_buildingQuestRequireElement);
+    type.Field("_mergeChainCellView", &UISceneInstaller::_mergeChainCellView);
 }
 
 }  // namespace Fernhollow

@@ -1,14 +1,19 @@
 #include "Game/Mediator/GameMediator.h"
 
+#include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Describe.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Services/IReachability.h"
 #include "Engine/Services/Services.h"
+#include "Engine/Widgets/Controls/Button.h"
 #include "Game/Shop/Energy/BuyEnergyWindow.h"
 #include "General/Tutorials/GameTutorialTriggerType.h"
 #include "General/Tutorials/TutorialsManager.h"
 #include "Submodule/MergeView/MergeWindowType.h"
+#include "Subsystem/MVVM/Collections/ViewModelCollection.h"
 #include "Subsystem/Popup/PopUpManager.h"
 #include "Subsystem/UI/UIManager.h"
+#include "Subsystem/UI/UIWindow.h"
 #include "Subsystem/UI/UIWindowType.h"
 #include "Subsystem/UI/Windows/InfoWindow.h"
 
@@ -43,6 +48,14 @@ void GameMediator::NotEnoughEnergy(const std::optional<MultiEnum>& callReason) {
     const auto params = New<BuyEnergyWindow::WindowParams>();
     params->CallReason = callReason.value_or(NotEnoughEnergyCallReason::None);
     _uiManager->Show(MergeWindowType::NOT_ENOUGH_ENERGY_WINDOW, params);
+}
+
+void GameMediator::NoSpaceOnBoard(int slotIndex) {
+    const UIWindow* bag = _uiManager->activeWindow();
+    const auto* slots = bag ? bag->GetObject().GetComponentInChildren<ViewModelCollection>() : nullptr;
+    const auto buttons = slots ? slots->GetObject().GetComponentsInChildren<Button>() : std::vector<Button*>();
+    SayNeedSpace(HasIndex(buttons, slotIndex) ? buttons[slotIndex]->GetObject().Position()
+                                              : Camera::Main().View().Center());
 }
 
 void GameMediator::ItemSpawned() {

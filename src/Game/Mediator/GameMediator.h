@@ -4,6 +4,7 @@
 #include "Core/Merge/Rules/IMergeMediator.h"
 #include "Engine/Reflection/Resolver.h"
 #include "General/Quests/IQuestMediator.h"
+#include "Submodule/MergeInventory/IMergeInventoryMediator.h"
 #include "Subsystem/Game/IGameMediator.h"
 #include "Subsystem/UI/IUIMediator.h"
 
@@ -17,6 +18,7 @@ class UIManager;
 /// first use, because most of them need the mediator to be constructed.
 class GameMediator final : public IBankMediator,
                            public IGameMediator,
+                           public IMergeInventoryMediator,
                            public IMergeMediator,
                            public IQuestMediator,
                            public IUIMediator {
@@ -29,6 +31,9 @@ public:
 
     void GameStarted() override;
     void GameStateSwitched(bool closeWindows) override;
+
+    void NoSpaceInInventory(Vec2 msgPos) override { SayNeedSpace(msgPos); }
+    void NoSpaceOnBoard(int slotIndex) override;
 
     void NotEnoughEnergy(const std::optional<MultiEnum>& callReason) override;
     void NotEnoughSpaceOnBoard(Vec2 msgPos) override { SayNeedSpace(msgPos); }

@@ -10,12 +10,14 @@
 #include "Core/Merge/Items/MergeItemBaseBehaviour.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Object/Console.h"
+#include "Engine/System/Application.h"
 #include "Engine/System/Clock.h"
 #include "General/Entities/EntityInstance.h"
 #include "General/Entities/EntityModel.h"
 #include "General/GameResources/GameResourcesManager.h"
 #include "General/GameResources/Logic/GameResourceLogic.h"
 #include "General/Tutorials/TutorialsSettings.h"
+#include "tools/bake/Data/DataBaker.h"
 #include "tools/drive/Game/GameKnowledge.h"
 
 namespace Fernhollow {
@@ -64,6 +66,15 @@ std::string PlayTest::Run(const std::string& script) {
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);) Player().Run(line);
     return _output.str();
+}
+
+SceneObject& PlayTest::Spawn(const std::string& yaml) {
+    const std::string name = "templates/Spawned.yaml";
+    Bake::DataBaker baker;
+    baker.AddFolder(Application::ProgramFolder().parent_path().parent_path().parent_path() / "content");
+    baker.AddSource(name, yaml, name);
+    AssetLibrary::Current().MountPack(baker.Bake(name), "");
+    return Player().Spawn("Spawned");
 }
 
 void PlayTest::ClearBoard() {

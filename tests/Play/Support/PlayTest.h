@@ -38,6 +38,9 @@ protected:
         return Drive::Service<T>();
     }
 
+    /// Puts a template of the test's own, which may use the game's, on top of the interface.
+    SceneObject& Spawn(const std::string& yaml);
+
     /// Takes everything off the board but the bag.
     static void ClearBoard();
     /// Lays an item, with its covers, in place of whatever the cell holds.

@@ -1,0 +1,72 @@
+#include "Game/ChainInfo/MergeInfoWindowController.h"
+
+#include "Core/Merge/Chains/MergeChainModel.h"
+#include "Core/Merge/Chains/MergeChainType.h"
+#include "Core/Merge/Items/MergeItemBaseSettings.h"
+#include "Core/Merge/Items/MergeItemCollectableBehaviour.h"
+#include "Engine/Reflection/Describe.h"
+#include "Engine/Render/Graphics/Image.h"
+#include "Engine/Text/Label.h"
+#include "Game/ChainInfo/Sections/MergeChainControllerBase.h"
+#include "General/Entities/EntityInstance.h"
+#include "General/Entities/EntityModel.h"
+#include "General/GameResources/GameResourcesManager.h"
+#include "General/GameResources/Logic/GameResourceLogic.h"
+#include "Subsystem/Localize/LocalizationExtensions.h"
+#include "Subsystem/Localize/LocalizedText.h"
+
+namespace Fernhollow {
+
+void MergeInfoWindowController::Construct(GameResourcesManager& resourcesManager) {
+    _resourcesManager = resourcesManager;
+}
+
+void MergeInfoWindowController::SetData(IModel* item) {
+    const auto* instance = Cast<EntityInstance>(item);
+    EntityModel* model = instance ? instance->model.Get() : Cast<EntityModel>(item);
+    const auto* settings = model ? model->GetSettings<MergeItemBaseSettings>() : nullptr;
+    if (!settings || !settings->chain) return;
+
+    _icon->SetSprite(model->icon);
+    _level->SetText(fmt::format("Level {0}", settings->itemLevel));
+    _description->SetTerm(model->descTerm);
+
+    const bool isCollectable = model->GetSettings<MergeItemCollectableSettings>() != nullptr;
+    const MultiEnum& type = isCollectable ? MergeChainType::RESOURCE : settings->chain->ChainType();
+    if (type == MergeChainType::DEFAULT) {
+        Show(*model, {.chain = model, .source = model});
+    } else if (type == MergeChainType::GENERATOR || type == MergeChainType::CONTAINER) {
+        Show(*model, {.source = model, .generator = item});
+    } else if (type == MergeChainType::RESOURCE) {
+        Show(*model, {.resource = item});
+    } else if (type == MergeChainType::BOOSTER) {
+        Show(*model, {.booster = model});
+    }
+}
+
+void MergeInfoWindowController::Show(const EntityModel& model, const Sections& sections) {
+    const auto* collectable = model.GetSettings<MergeItemCollectableSettings>();
+    const GameResourceLogic* resource = collectable ? _resourcesManager->GetResource(collectable->type) : nullptr;
+    _caption->SetTerm(resource ? Term(resource->name) : model.nameTerm);
+
+    _defaultController->SetData(sections.chain);
+    _srcController->SetData(sections.source);
+    _generatorController->SetData(sections.generator);
+    _resourceController->SetData(sections.resource);
+    _boosterChainController->SetData(sections.booster);
+}
+
+DESCRIBE(MergeInfoWindowController) {
+    using Self = MergeInfoWindowController;
+    type.Field("_caption", &Self::_caption)
+        .Field("_level", &Self::_level)
+        .Field("_icon", &Self::_icon)
+        .Field("_description", &Self::_description)
+        .Field("_defaultController", &Self::_defaultController)
+        .Field("_srcController", &Self::_srcController)
+        .Field("_generatorController", &Self::_generatorController)
+        .Field("_resourceController", &Self::_resourceController)
+        .Field("_boosterChainController", &Self::_boosterChainController);
+}
+
+}  // namespace Fernhollow

@@ -1,0 +1,61 @@
+#include "Game/Unlocks/LevelMechanic.h"
+
+#include "Engine/Reflection/Describe.h"
+#include "Engine/Render/CanvasGroup.h"
+#include "Engine/Widgets/Controls/Button.h"
+#include "General/GameResources/IPlayerLevelProvider.h"
+
+namespace Fernhollow {
+
+void LevelMechanic::Construct(IPlayerLevelProvider& playerLevelProvider) {
+    _playerLevelProvider = playerLevelProvider;
+}
+
+void LevelMechanic::WhenStarted() {
+    MechanicsBase::WhenStarted();
+    UpdateView();
+}
+
+void LevelMechanic::Init() {
+    if (_mechanicsStatusesManager->HasMechanicStatus(Id())) return;
+    _mechanicsStatusesManager->SetMechanicStatus(Id(), IsReached() ? EMechanicStatus::Opened : EMechanicStatus::Closed);
+}
+
+void LevelMechanic::Subscribe() {
+    if (_mechanicsStatusesManager->GetMechanicStatus(Id()) != EMechanicStatus::Closed) return;
+    _playerLevelProvider->OnChange.Add(this, &LevelMechanic::HandleLevelChanged);
+    // The level may have been reached before this object was first shown.
+    HandleLevelChanged();
+}
+
+void LevelMechanic::Unsubscribe() {
+    if (_playerLevelProvider) _playerLevelProvider->OnChange.Remove(this, &LevelMechanic::HandleLevelChanged);
+}
+
+bool LevelMechanic::IsReached() const {
+    return _playerLevelProvider->Get() >= _level;
+}
+
+void LevelMechanic::HandleLevelChanged() {
+    if (!IsReached()) return;
+    _mechanicsStatusesManager->SetMechanicStatus(Id(), EMechanicStatus::Opened);
+    UpdateView();
+    Unsubscribe();
+}
+
+void LevelMechanic::UpdateView() {
+    const bool opened = _mechanicsStatusesManager->GetMechanicStatus(Id()) == EMechanicStatus::Opened;
+    if (_object) _object->SetActive(opened);
+    if (_canvasGroup) _canvasGroup->SetAlpha(opened ? 1 : 0);
+    if (_button) _button->SetInteractable(opened);
+}
+
+DESCRIBE(LevelMechanic) {
+    type.Field("_mechanicID", &LevelMechanic::_mechanicID)
+        .Field("_level", &LevelMechanic::_level)
+        .Field("_object", &LevelMechanic::_object)
+        .Field("_canvasGroup", &LevelMechanic::_canvasGroup)
+        .Field("_button", &LevelMechanic::_button);
+}
+
+}  // namespace Fernhollow

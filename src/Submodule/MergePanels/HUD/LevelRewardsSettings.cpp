@@ -1,0 +1,11 @@
+#include "Submodule/MergePanels/HUD/LevelRewardsSettings.h"
+
+#include "Engine/Reflection/Describe.h"
+
+namespace Fernhollow {
+
+DESCRIBE(LevelRewardsSettings) {
+    type.Field("Rewards", &LevelRewardsSettings::Rewards);
+}
+
+}  // namespace Fernhollow

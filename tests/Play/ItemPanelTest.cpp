@@ -1,0 +1,149 @@
+#include "Core/Merge/Generators/IMergeItemSpawner.h"
+#include "Core/Merge/Generators/MergeItemSpawnerCooldownBehaviour.h"
+#include "Core/Merge/Rewards/RewardsQueueManager.h"
+#include "Engine/Widgets/Controls/Button.h"
+#include "General/Entities/EntityInstance.h"
+#include "General/Entities/EntityModel.h"
+#include "General/FreeTickets/FreeTicketType.h"
+#include "General/FreeTickets/FreeTicketsManager.h"
+#include "Submodule/MergeView/Input/SelectedItemControllerBase.h"
+#include "Subsystem/UI/UIManager.h"
+#include "General/GameResources/GameResourcesManager.h"
+#include "Core/Merge/Board/BoardCell.h"
+#include "tests/Play/Support/PlayTest.h"
+
+namespace Fernhollow {
+
+namespace {
+
+using enum GameResourceType;
+
+class ItemPanelTest : public PlayTest {
+protected:
+    void SetUp() override {
+        Start();
+        ClearBoard();
+    }
+
+    void Select(Vec2Int cell) { Run("wait 0.4\ntap cell:" + std::to_string(cell.x) + "," + std::to_string(cell.y) + "\nwait 0.2"); }
+
+    /// Those of the panel's buttons that can be tapped.
+    Names Buttons() {
+        const std::string targets = Run("targets");
+        Names shown{"Sell", "Remove", "Undo", "Skip", "Open"};
+        std::erase_if(shown, [&](const std::string& name) { return targets.find("ItemPanel/" + name) == targets.npos; });
+        return shown;
+    }
+
+    /// Puts down a generator, taps its last charge out, and leaves it selected.
+    IMergeItemSpawner& EmptyGenerator() {
+        auto& spawner = *Put("basket_2", {3, 4}).GetBaseBehaviour<IMergeItemSpawner>();
+        spawner.Amount = 1;
+        for (int tap = 0; tap < 2 && spawner.Amount > 0; ++tap) Select({3, 4});
+        return spawner;
+    }
+};
+
+TEST_F(ItemPanelTest, SellingOpensAtLevelTwoAndCanBeUndone) {
+    Put("flower_3", {3, 4});
+    Put("flower_4", {2, 4}, {"cobweb"});
+    Select({3, 4});
+    EXPECT_EQ(Buttons(), Names{});
+
+    Get<GameResourcesManager>().AddResource(Experience, 10, "Test");
+    Run("wait 2");
+    Get<UIManager>().CloseAllWindows(true);
+    Select({2, 4});
+    EXPECT_EQ(Buttons(), Names{});
+    Select({3, 4});
+    const int coins = Balance(Coins);
+    Run("tap name:ItemPanel/Sell\nwait 0.5");
+    EXPECT_EQ(Balance(Coins), coins + 4);
+    EXPECT_EQ(Buttons(), Names{"Undo"});
+
+    Run("tap name:ItemPanel/Undo\nwait 0.5");
+    EXPECT_EQ(Balance(Coins), coins);
+    EXPECT_EQ(NameAt({3, 4}), "flower_3");
+    EXPECT_EQ(Buttons(), Names{"Sell"});
+}
+
+TEST_F(ItemPanelTest, SkippingWithoutCrystalsOpensTheBankAndStillsTheBoard) {
+    const auto& spawner = EmptyGenerator();
+    SetBalance(Crystals, 0);
+    Run("tap name:ItemPanel/Skip\nwait 1");
+    EXPECT_EQ(State().windows, Names{"BankGroupsList"});
+    EXPECT_EQ(spawner.Amount, 0);
+
+    Player().Drag(Player().LocateEvenIfCovered("cell:3,4"), Player().LocateEvenIfCovered("cell:0,8"));
+    EXPECT_EQ(NameAt({3, 4}), "basket_2");
+}
+
+TEST_F(ItemPanelTest, APaidSkipIsSavedAtOnce) {
+    EmptyGenerator();
+    const int crystals = Balance(Crystals);
+    Run("tap name:ItemPanel/Skip");
+    EXPECT_EQ(Buttons(), Names{});
+    Player().Kill();
+
+    Restart();
+    EXPECT_LT(Balance(Crystals), crystals);
+    EXPECT_EQ(Cell({3, 4}).item->GetBaseBehaviour<IMergeItemSpawner>()->Amount, 10);
+}
+
+TEST_F(ItemPanelTest, TheGeneratorsOwnSkipButtonTakesATicketButOnlyForARunningRecharge) {
+    const auto tickets = [] { return Get<FreeTicketsManager>().GetSpendedTicket(FreeTicketType::SkipSpawnerTimer); };
+    auto& spawner = EmptyGenerator();
+    SceneObject& widget = Spawn(R"(
+        components:
+          SelectedSpawnerItemController: { _skipSpawnerTimerButton: ~Hurry, _priceIcon: ~Icon, _skipPriceText: ~Label }
+        children:
+          Hurry: { use: ui/button_price })");
+    widget.GetComponent<SelectedItemControllerBase>()->SetSelectedItem(&spawner.Entity());
+    Run("wait 0.2\ntap text:FREE");
+    EXPECT_EQ(spawner.Amount, 10);
+    EXPECT_EQ(tickets(), 1);
+
+    // The button lingers until its next refresh.
+    Button& button = *widget.Find("Hurry")->GetComponent<Button>();
+    Run("clock +600\nwait 0.02");
+    button.OnClick();
+    EXPECT_EQ(tickets(), 1);
+}
+
+TEST_F(ItemPanelTest, ASecondLockCanBeOpenedAsSoonAsTheFirstIs) {
+    Put("tackle_2", {3, 4});
+    Put("tackle_3", {2, 4});
+    Select({3, 4});
+    Run("tap name:ItemPanel/Open\nwait 0.2");
+    EXPECT_EQ(Buttons(), Names{"Skip"});
+
+    Select({2, 4});
+    EXPECT_EQ(Buttons(), Names{});
+    Run("clock +125\nwait 0.2");
+    EXPECT_EQ(Buttons(), Names{"Open"});
+}
+
+TEST_F(ItemPanelTest, TheInboxWaitsForItsRewardAndHidesOnceItIsEmpty) {
+    auto& inbox = Get<RewardsQueueManager>();
+    const auto isShown = [&] { return Run("targets").find("InboxButton") != std::string::npos; };
+    EntityModel& reward = *EntityModel::ByName().At("flower_2");
+
+    inbox.AddItem(reward);
+    Run("wait 1");
+    inbox.AddItem(reward);
+    Run("wait 1\ntap at:92,1544");
+    EXPECT_EQ(inbox.items.size(), 2u);
+    Run("wait 0.6\ntap name:InboxButton\ntap name:InboxButton\nwait 0.6");
+    EXPECT_TRUE(inbox.items.empty());
+    EXPECT_FALSE(isShown());
+
+    // A tutorial can place a reward before the button has had the time to show it.
+    inbox.AddItem(reward);
+    inbox.SpawnItem();
+    Run("wait 2");
+    EXPECT_FALSE(isShown());
+}
+
+}  // namespace
+
+}  // namespace Fernhollow
