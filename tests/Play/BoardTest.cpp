@@ -257,6 +257,20 @@ TEST_F(BoardTest, AnEmptyGeneratorShowsItsDialUntilItIsSkipped) {
     EXPECT_EQ(Cell({3, 4}).item->GetBaseBehaviour<IMergeItemSpawner>()->Amount, charges);
 }
 
+TEST_F(BoardTest, ASkipWithoutCrystalsOpensTheBankAndChangesNothing) {
+    auto& generator = *Put("basket_2", {3, 4}).GetBaseBehaviour<IMergeItemSpawner>();
+    generator.Amount = 1;
+    SetBalance(GameResourceType::Crystals, 0);
+    Run("tap cell:3,4\n tap cell:3,4");
+
+    Get<MergeScreenModel>().InvokeSpawnerSkip();
+    Run("wait 1");
+    EXPECT_THAT(State().windows, ElementsAre("BankGroupsList"));
+    Run("drag cell:3,4 cell:3,7");
+    EXPECT_EQ(NameAt({3, 4}), "basket_2");
+    EXPECT_EQ(generator.Amount, 0);
+}
+
 TEST_F(BoardTest, AWindowLetsGoOfTheHeldItemAndKeepsTheFingerOffTheBoard) {
     Put("flower_1", {2, 2});
     Press({2, 2});
