@@ -1,6 +1,9 @@
 #include "sandbox/SandboxInstaller.h"
 
+#include "Core/Analytics/DialogsAnalyticManager.h"
+#include "Core/Analytics/GeneralAnalyticParamsManager.h"
 #include "Engine/Reflection/Describe.h"
+#include "Game/BankOffers/BankAnalyticManager.h"
 #include "Game/BankOffers/DailyDeals/DailyDealsManager.h"
 #include "Game/BankOffers/Generator/BankOffersGenerator.h"
 #include "Game/BankOffers/Generator/CurrencyConverts.h"
@@ -10,6 +13,7 @@
 namespace Fernhollow {
 
 void SandboxInstaller::InstallBindings(DiContainer& container) {
+    BindInterfacesAndSelfTo<GeneralAnalyticParamsManager, BankAnalyticManager, DialogsAnalyticManager>(container);
     BindInterfacesAndSelfTo<DailyDealsManager, CurrencyConverts, BankOffersGenerator>(container);
     container.BindFactory<BankOfferItemView::Pool>(PoolSource{_offerViewTemplate, GetObject()});
 }

@@ -94,6 +94,7 @@ module(Submodule/MergeInventory General/ResourcesUI Submodule/MergeView Subsyste
 module(Submodule/MergePanels General/ResourcesUI Submodule/MergeView Subsystem/MechanicNotifications)
 module(Submodule/Brook.Quests Core/Merge)
 module(Submodule/Pets.Quests Core/Merge)
+module(Submodule/Merge.Analytic Submodule/MergeInventory Submodule/MergeView Subsystem/Analytics)
 module(Submodule/Pets.Analytic Submodule/PetsInSlots Subsystem/Analytics)
 module(Submodule/IconHolders Core/Merge)
 module(Submodule/PetsInSlots Core/Pets Core/Slots)
@@ -103,8 +104,8 @@ module(Submodule/MergeTutorial General/Tutorials Submodule/MergeView)
 module(Game/Rewards Core/Dialogs Subsystem/Game)
 module(Game/Shop Core/Bank General/ResourcesUI Submodule/Brook.Quests Submodule/FXMediator Submodule/MergeView
        Subsystem/MechanicNotifications Subsystem/ScrollFocus)
-module(Game/BankOffers Game/Shop Submodule/Pets.Quests)
 module(Game/Mediator Core/Merge Game/Shop General/Tutorials Submodule/MergeInventory Subsystem/Popup)
+module(Game/BankOffers Game/Shop Subsystem/Analytics Submodule/Pets.Quests)
 module(Game/Buildings Engine/Text Submodule/Brook.Quests)
 module(Game/Dialogs Core/Dialogs Game/Buildings RecycleScrollerUI Subsystem/UI)
 module(Game/Quests Game/Shop Submodule/Brook.Quests Submodule/MergeView Submodule/Pets.Quests Subsystem/SmoothLayout)
@@ -116,6 +117,7 @@ module(Game/Boot
        Core/Analytics
        Game/Analytics
        Game/Dialogs
+       Submodule/Merge.Analytic
        Core/MergeBindings
        Engine/Services
        Game/ChainInfo

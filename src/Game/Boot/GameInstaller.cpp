@@ -22,6 +22,7 @@
 #include "Core/Merge/Selling/MergeSellItemsManager.h"
 #include "Engine/Reflection/Describe.h"
 #include "Game/Analytics/EnergyAnalyticManager.h"
+#include "Game/Analytics/QuillAnalyticManager.h"
 #include "Game/Boot/Bindings.h"
 #include "Game/Boot/PoolsManagerAndDiContainerMediator.h"
 #include "Game/Boot/StartupLoaders.h"
@@ -55,6 +56,7 @@
 #include "Submodule/FXMediator/FXMediator.h"
 #include "Submodule/IconHolders/MergeItemActionIconHolder.h"
 #include "Submodule/IconHolders/QuestIconHolder.h"
+#include "Submodule/Merge.Analytic/MergeAnalyticManager.h"
 #include "Submodule/MergeInventory/BrambleMergeInventoryManager.h"
 #include "Submodule/MergeView/Effects/ItemGlowSpawner.h"
 #include "Submodule/MergeView/Effects/MergeBoardFXManager.h"
@@ -91,7 +93,8 @@ void BindSaves(DiContainer& container) {
 }
 
 void BindAnalytics(DiContainer& container) {
-    BindInterfacesAndSelfTo<BrambleTutorialAnalyticManager, EnergyAnalyticManager>(container);
+    BindInterfacesAndSelfTo<MergeAnalyticManager, BrambleTutorialAnalyticManager>(container);
+    BindInterfacesAndSelfTo<QuillAnalyticManager, EnergyAnalyticManager>(container);
 }
 
 void BindUI(DiContainer& container) {
