@@ -29,7 +29,6 @@ void QuestRequireElement::Reinitialize(MergeItemQuestElement& element, int index
 }
 
 void QuestRequireElement::Cleanup() {
-    if (_itemsShopManager) _itemsShopManager->OnShopUpdate.RemoveAll(this);
     if (_requireElement) _requireElement->OnChanged.Remove(this, &QuestRequireElement::HandleRequirementUpdate);
     if (_itemsShopManager) _itemsShopManager->OnShopUpdate.Remove(this, &QuestRequireElement::HandleShopUpdate);
 }

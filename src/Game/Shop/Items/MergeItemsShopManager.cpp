@@ -31,7 +31,7 @@ namespace Fernhollow {
 MergeItemsShopManager::MergeItemsShopManager(AssetsManager& assetsManager, QuestsManager& questsManager,
                                              SaveManager& saveManager, ExchangeManager& exchangeManager,
                                              MechanicsStatusesManager& mechanics, RewardsQueueManager& rewardsQueue,
-                                             IStoredItems* inventory, MergeCoreManager& mergeCore,
+                                             IStoredItems& inventory, MergeCoreManager& mergeCore,
                                              QuestHelper& questHelper, IBankMediator& bankMediator,
                                              MergeDiscoveryManager& discovery)
     : _settings(assetsManager.RequireModuleSettings<MergeItemsShopSettings>()),
@@ -172,9 +172,7 @@ std::vector<EntityModel*> MergeItemsShopManager::NeededItems() const {
 
 std::vector<EntityModel*> MergeItemsShopManager::OwnedGenerators() const {
     std::vector<EntityModel*> owned(_rewardsQueue.items.begin(), _rewardsQueue.items.end());
-    if (_inventory) {
-        for (const EntityInstance* item : _inventory->StoredItems()) owned.push_back(item->model);
-    }
+    for (const EntityInstance* item : _inventory.StoredItems()) owned.push_back(item->model);
     for (const auto& item : _mergeCore.AvailableItems) {
         if (MergeItemBaseBehaviour::Of(*item).AllowClaim) owned.push_back(item->model);
     }

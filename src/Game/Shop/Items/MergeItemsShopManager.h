@@ -36,7 +36,7 @@ public:
 
     MergeItemsShopManager(AssetsManager& assetsManager, QuestsManager& questsManager, SaveManager& saveManager,
                           ExchangeManager& exchangeManager, MechanicsStatusesManager& mechanics,
-                          RewardsQueueManager& rewardsQueue, IStoredItems* inventory, MergeCoreManager& mergeCore,
+                          RewardsQueueManager& rewardsQueue, IStoredItems& inventory, MergeCoreManager& mergeCore,
                           QuestHelper& questHelper, IBankMediator& bankMediator, MergeDiscoveryManager& discovery);
 
     bool IsOpen() const { return _timer != nullptr; }
@@ -83,7 +83,7 @@ private:
     ExchangeManager& _exchangeManager;
     MechanicsStatusesManager& _mechanics;
     RewardsQueueManager& _rewardsQueue;
-    IStoredItems* _inventory;
+    IStoredItems& _inventory;
     MergeCoreManager& _mergeCore;
     QuestHelper& _questHelper;
     IBankMediator& _bankMediator;

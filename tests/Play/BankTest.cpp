@@ -1,0 +1,110 @@
+#include "Core/Bank/BankManager.h"
+#include "Core/Bank/BankSave.h"
+#include "Core/Bank/BankTypes.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Game/Shop/ShopView.h"
+#include "General/GameResources/ResourceQuestElement.h"
+#include "Subsystem/Game/GameStateController.h"
+#include "Subsystem/Game/GameplayType.h"
+#include "Subsystem/MVVM/ViewModelContainer.h"
+#include "Subsystem/UI/PetsWindowType.h"
+#include "tests/Play/Support/ShopPlayTest.h"
+
+namespace Fernhollow {
+
+namespace {
+
+class BankTest : public ShopPlayTest {
+protected:
+    void OpenStore(const MultiEnum& group) {
+        Get<GameStateController>().SwitchGame(GameplayTypeExtended::SHOP, true, nullptr, ShopView::Args{group});
+        Run("wait 1");
+    }
+    static IModel* ListedPage() { return Get<UIManager>().GetWindow(BankWindowType::BankGroupsList)->root->Model(); }
+    /// Three in stock, for 15 coins and then 25.
+    static BankItem& Spark() { return *Group("GroupEnergy").items.at(1); }
+};
+
+TEST_F(BankTest, ChargesThePriceThatItShowsAndRestocksWhileClosed) {
+    SetBalance(Coins, 1000);
+    OpenStore(BrambleBankGroupType::MainDeals);
+    for (const int price : {40, 60, 60}) {
+        const int before = Balance(Coins);
+        SetBalance(Crystals, 0);
+        Run(fmt::format("tap text:{}\nwait 2", price));
+        EXPECT_EQ(before - Balance(Coins), price);
+    }
+    Group("GroupKits").items.front()->InvokeBuy(nullptr);
+    EXPECT_EQ(InboxCount(), 3);
+    EXPECT_NO_THROW(Player().LocateEvenIfCovered("text:Sold out"));
+
+    Spark().InvokeBuy(nullptr);
+    Restart(3600);
+    EXPECT_EQ(Spark().step, 2);
+    Restart(3 * 3600 + 60);
+    Run("wait 0.1");
+    EXPECT_EQ(Spark().step, 3);
+    EXPECT_EQ(Group("GroupKits").items.front()->step, 0);
+    Restart(24 * 3600);
+    Run("wait 0.1");
+    EXPECT_EQ(Group("GroupKits").items.front()->step, 3);
+}
+
+TEST_F(BankTest, SellsARestockAndAWholeToolbox) {
+    SetBalance(Crystals, 75);
+    Group("GroupKits").items.front()->step = 0;
+    OpenStore(BrambleBankGroupType::MainDeals);
+    Run("tap name:kit_group/Refresh/Buy");
+    EXPECT_EQ(Group("GroupKits").items.front()->step, 3);
+    OpenStore(BrambleBankGroupType::PrestigeRewards);
+    Run("tap name:Price/Buy\nwait 1");
+    EXPECT_EQ(Balance(Crystals), 0);
+    EXPECT_EQ(InboxCount(), 3);
+    Run("tap name:Price/Buy\nwait 1");
+    EXPECT_EQ(InboxCount(), 3);
+    EXPECT_EQ(TopWindow(), "BankGroupsList");
+}
+
+TEST_F(BankTest, ADamagedSaveIsBroughtWithinBounds) {
+    Spark().InvokeBuy(nullptr);
+    Tamper<BankSave>([](BankSave& save) {
+        save.groups["GroupEnergy"].items["spark"].count = 99;
+        save.groups["GroupEnergy"].timer = TimerSave::Empty();
+        save.groups["GroupSoft"].items["small"].count = -5;
+    });
+    EXPECT_EQ(Spark().step, 3);
+    EXPECT_EQ(Group("GroupSoft").items.front()->step, 0);
+    EXPECT_TRUE(Group("GroupEnergy").timer->IsActive());
+}
+
+TEST_F(BankTest, TheSupplyShopReplacesAListThatIsOpenOnTopOrBelow) {
+    UIManager& ui = Get<UIManager>();
+    const auto toolboxes = New<BankModel>();
+    toolboxes->category = BankCategory::Toolbox;
+    const IModel* supply = Settings<BankSettings>().supplyCurrancyCategory;
+
+    ui.Show(BankWindowType::BankGroupsList, toolboxes);
+    Run("wait 1");
+    Get<BankManager>().ShowSupplyShop();
+    Run("wait 1");
+    EXPECT_EQ(TopWindow(), "BankGroupsList");
+    EXPECT_EQ(ListedPage(), supply);
+
+    ui.activeWindow()->SetModel(toolboxes);
+    ui.Show(PetsWindowType::ShopWindow);
+    Run("wait 1");
+    Get<BankManager>().ShowSupplyShop();
+    EXPECT_EQ(TopWindow(), "ShopWindow");
+    EXPECT_EQ(ListedPage(), supply);
+}
+
+TEST_F(BankTest, AMissingCurrencyLeadsToItsPanel) {
+    Get<UIManager>().Show(BankWindowType::NoCurrency, New<ResourceQuestElement>(Crystals, 500));
+    Run("wait 1\ntap \"text:Take me there\"\nwait 1");
+    EXPECT_EQ(TopWindow(), "");
+    EXPECT_NO_THROW(Player().Locate("text:$19.99"));
+}
+
+}  // namespace
+
+}  // namespace Fernhollow
