@@ -110,6 +110,11 @@ module(Game/Buildings Engine/Text Submodule/Brook.Quests)
 module(Game/Dialogs Core/Dialogs Game/Buildings RecycleScrollerUI Subsystem/UI)
 module(Game/Quests Game/Shop Submodule/Brook.Quests Submodule/MergeView Submodule/Pets.Quests Subsystem/SmoothLayout)
 module(Game/Analytics Game/Buildings Game/Shop General/Tutorials Submodule/Brook.Quests Subsystem/Analytics)
+module(Game/Navigation Game/Shop Submodule/MergeView)
+module(Game/Migration Core/Bank)
+module(Game/Settings Subsystem/UI)
+module(Game/RateUs Core/Merge Engine/Services Subsystem/UI)
+module(Game/Collections RecycleScrollerUI Submodule/FXCollectBonus Subsystem/NotificationBadge)
 module(Game/Desktop Engine/Platform/Audio Engine/Platform/Text Engine/Platform/Window)
 module(Game/ChainInfo Game/Shop Submodule/MergeInventory)
 module(Game/Unlocks Engine/Widgets General/GameResources Subsystem/MechanicNotifications)
@@ -121,7 +126,9 @@ module(Game/Boot
        Core/MergeBindings
        Engine/Services
        Game/ChainInfo
+       Game/Collections
        Game/Mediator
+       Game/RateUs
        Game/Quests
        Game/Rewards
        Subsystem/Analytics

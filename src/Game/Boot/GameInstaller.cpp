@@ -27,7 +27,9 @@
 #include "Game/Boot/PoolsManagerAndDiContainerMediator.h"
 #include "Game/Boot/StartupLoaders.h"
 #include "Game/Buildings/BuildingsManager.h"
+#include "Game/Collections/CollectionsManager.h"
 #include "Game/Mediator/GameMediator.h"
+#include "Game/RateUs/RateUsManager.h"
 #include "Game/Rewards/RewardsManager.h"
 #include "Game/Shop/BankAndFxMediator.h"
 #include "Game/Shop/BramblePurchaseManager.h"
@@ -167,7 +169,8 @@ void GameInstaller::InstallBindings(DiContainer& container) {
     BindInterfacesAndSelfTo<DialogsManager, DialogQuestResourcesHandler>(container);
     container.Bind<DialogChainFactory>().Eager();
     BindLoaders(container);
-    BindInterfacesAndSelfTo<BuildingsManager, GameResourceDiscoveryManager>(container);
+    BindInterfacesAndSelfTo<BuildingsManager, CollectionsManager, GameResourceDiscoveryManager, RateUsManager>(
+        container);
     container.Bind<AsyncTemplateFactory>();
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Reflection/Describe.h"
 #include "Game/Buildings/BuildingQuestRequireElement.h"
 #include "Game/ChainInfo/MergeChainCellView.h"
+#include "Game/Collections/Window/CollectionCellView.h"
 #include "Game/Quests/Card/MergeQuestRewardElement.h"
 #include "Game/Quests/Card/MergeQuestView.h"
 #include "General/Tutorials/Overlay/TutorialViewController.h"
@@ -25,6 +26,7 @@ void UISceneInstaller::BindPools(DiContainer& main) {
     BindComponentPool<MergeQuestRewardElement>(main, *_questRewardElementTemplate, 6);
     BindComponentPool<BuildingQuestRequireElement>(main, *_buildingQuestRequireElement, 3);
     BindComponentPool<MergeChainCellView>(main, *_mergeChainCellView, 10);
+    BindComponentPool<CollectionCellView>(main, *_collectionCellViewTemplate, 10);
 }
 
 SceneObject& UISceneInstaller::GetPoolParent(const Type& pooled) {
@@ -36,6 +38,7 @@ SceneObject& UISceneInstaller::GetPoolParent(const Type& pooled) {
 DESCRIBE(UISceneInstaller) {
     type.Field("_poolRoot", &UISceneInstaller::_poolRoot);
     type.Field("_tutorialOverlay", &UISceneInstaller::_tutorialOverlay);
+    type.Field("_collectionCellViewTemplate", &UISceneInstaller::_collectionCellViewTemplate);
     type.Field("_boardCellViewTemplate", &UISceneInstaller::_boardCellViewTemplate);
     type.Field("_questViewTemplate", &UISceneInstaller::_questViewTemplate);
     type.Field("_questRequireElementTemplate", &UISceneInstaller::_questRequireElementTemplate);

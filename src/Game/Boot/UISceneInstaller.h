@@ -27,6 +27,7 @@ private:
 
     Weak<SceneObject> _poolRoot;
     Weak<TutorialViewController> _tutorialOverlay;
+    Ref<SceneObject> _collectionCellViewTemplate;
     Ref<SceneObject> _boardCellViewTemplate;
     Ref<SceneObject> _questViewTemplate;
     Ref<SceneObject> _questRequireElementTemplate;

@@ -6,7 +6,7 @@
 namespace Fernhollow {
 
 /// Tells whether a point of the world lies in a rectangle of the interface.
-class PointChecker final : public Component {
+class PointChecker : public Component {
 public:
     Rect GetWorldCornersRect() const;
     /// The top and right edges are outside.
