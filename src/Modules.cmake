@@ -84,6 +84,7 @@ module(Core/CustomClips Engine/Animation)
 module(Core/AnimationStateMachine Architecture/RandomUtilities Core/CustomClips RangeUtils Subsystem/Timers)
 module(Core/Pets Architecture/IDUtils Core/AnimationStateMachine General/Quests Modules/Tools Subsystem/Popup)
 module(Core/Slots Architecture/IDUtils Core/Bank)
+module(Prestige Core/Merge)
 
 # Features
 module(Submodule/FXCollectBonus General/GameResources Subsystem/FX Subsystem/UI)
@@ -97,6 +98,7 @@ module(Submodule/Pets.Quests Core/Merge)
 module(Submodule/Merge.Analytic Submodule/MergeInventory Submodule/MergeView Subsystem/Analytics)
 module(Submodule/Pets.Analytic Submodule/PetsInSlots Subsystem/Analytics)
 module(Submodule/IconHolders Core/Merge)
+module(Submodule/PetsGenerator Core/Pets General/GameResources)
 module(Submodule/PetsInSlots Core/Pets Core/Slots)
 module(Submodule/MergeTutorial General/Tutorials Submodule/MergeView)
 
@@ -104,7 +106,8 @@ module(Submodule/MergeTutorial General/Tutorials Submodule/MergeView)
 module(Game/Rewards Core/Dialogs Subsystem/Game)
 module(Game/Shop Core/Bank General/ResourcesUI Submodule/Brook.Quests Submodule/FXMediator Submodule/MergeView
        Subsystem/MechanicNotifications Subsystem/ScrollFocus)
-module(Game/Mediator Core/Merge Game/Shop General/Tutorials Submodule/MergeInventory Subsystem/Popup)
+module(Game/Pets Core/Pets Game/Rewards)
+module(Game/Mediator Core/Merge Core/Pets Game/Rewards Game/Shop General/Tutorials Submodule/MergeInventory Subsystem/Popup)
 module(Game/BankOffers Game/Shop Subsystem/Analytics Submodule/Pets.Quests)
 module(Game/Buildings Engine/Text Submodule/Brook.Quests)
 module(Game/Dialogs Core/Dialogs Game/Buildings RecycleScrollerUI Subsystem/UI)
@@ -130,6 +133,7 @@ module(Game/Boot
        Game/Mediator
        Game/RateUs
        Game/Quests
+       Game/Pets
        Game/Rewards
        Subsystem/Analytics
        Game/Tutorials

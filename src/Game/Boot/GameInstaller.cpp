@@ -30,6 +30,7 @@
 #include "Game/Collections/CollectionsManager.h"
 #include "Game/Mediator/GameMediator.h"
 #include "Game/RateUs/RateUsManager.h"
+#include "Game/Pets/Rewards/DelayedRewardsManager.h"
 #include "Game/Rewards/RewardsManager.h"
 #include "Game/Shop/BankAndFxMediator.h"
 #include "Game/Shop/BramblePurchaseManager.h"
@@ -108,7 +109,7 @@ void BindBaseModules(DiContainer& container) {
     BindInterfacesAndSelfTo<GlobalTimersManager, PoolsManager, PoolsManagerAndDiContainerMediator>(container);
     BindInterfacesAndSelfTo<GameResourcesManager, SoundCoreManager, RewardsManager>(container);
     BindInterfacesAndSelfTo<GameResourceIconHolder, QuestIconHolder, MergeItemActionIconHolder>(container);
-    BindInterfacesAndSelfTo<FreeTicketsManager>(container);
+    BindInterfacesAndSelfTo<FreeTicketsManager, DelayedRewardsManager>(container);
 }
 
 void BindQuests(DiContainer& container) {

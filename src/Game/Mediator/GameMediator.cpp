@@ -1,11 +1,14 @@
 #include "Game/Mediator/GameMediator.h"
 
+#include "Core/Pets/ObjectSource.h"
+#include "Core/Pets/Settings/PetSettings.h"
 #include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Services/IReachability.h"
 #include "Engine/Services/Services.h"
 #include "Engine/Widgets/Controls/Button.h"
+#include "Game/Rewards/RewardsManager.h"
 #include "Game/Shop/Energy/BuyEnergyWindow.h"
 #include "General/Tutorials/GameTutorialTriggerType.h"
 #include "General/Tutorials/TutorialsManager.h"
@@ -22,8 +25,11 @@ namespace Fernhollow {
 using Trigger = GameTutorialTriggerType;
 
 GameMediator::GameMediator(Lazy<UIManager> uiManager, Lazy<TutorialsManager> tutorialsManager,
-                           Lazy<PopUpManager> popupManager)
-    : _uiManager(uiManager), _tutorialsManager(tutorialsManager), _popupManager(popupManager) {}
+                           Lazy<RewardsManager> rewardsManager, Lazy<PopUpManager> popupManager)
+    : _uiManager(uiManager),
+      _tutorialsManager(tutorialsManager),
+      _rewardsManager(rewardsManager),
+      _popupManager(popupManager) {}
 
 bool GameMediator::CanStartInAppPurchase(bool isShowWindow) {
     if (Services::Get<IReachability>().IsReachable()) return true;
@@ -72,6 +78,26 @@ void GameMediator::ItemsMerged() {
 
 void GameMediator::SpawnerIsEmpty() {
     Fire(Trigger::SpawnerOnCooldown);
+}
+
+void GameMediator::PetReadyToEvolute() {
+    Fire(Trigger::PetReadyToEvolute);
+}
+
+void GameMediator::PetEvolutionLevelChanged() {
+    Fire(Trigger::PetLevelUP);
+}
+
+void GameMediator::GivePetEvolutionRewards(const EvolutionRewards& rewards) {
+    QuestElements elements;
+    for (const EvolutionRewardSettings* gift : rewards) {
+        elements.insert(elements.end(), gift->ExchangeElements.begin(), gift->ExchangeElements.end());
+    }
+    _rewardsManager->GiveRewards(elements, Value(ObjectSource::EvolutionReward).ToString());
+}
+
+void GameMediator::PetInteractionPointAdded() {
+    Fire(Trigger::PetInteractionPointAdded);
 }
 
 void GameMediator::QuestReadyToComplete() {

@@ -2,6 +2,7 @@
 
 #include "Core/Bank/IBankMediator.h"
 #include "Core/Merge/Rules/IMergeMediator.h"
+#include "Core/Pets/IPetMediator.h"
 #include "Engine/Reflection/Resolver.h"
 #include "General/Quests/IQuestMediator.h"
 #include "Submodule/MergeInventory/IMergeInventoryMediator.h"
@@ -11,6 +12,7 @@
 namespace Fernhollow {
 
 class PopUpManager;
+class RewardsManager;
 class TutorialsManager;
 class UIManager;
 
@@ -20,10 +22,12 @@ class GameMediator final : public IBankMediator,
                            public IGameMediator,
                            public IMergeInventoryMediator,
                            public IMergeMediator,
+                           public IPetMediator,
                            public IQuestMediator,
                            public IUIMediator {
 public:
-    GameMediator(Lazy<UIManager> uiManager, Lazy<TutorialsManager> tutorialsManager, Lazy<PopUpManager> popupManager);
+    GameMediator(Lazy<UIManager> uiManager, Lazy<TutorialsManager> tutorialsManager,
+                 Lazy<RewardsManager> rewardsManager, Lazy<PopUpManager> popupManager);
 
     bool CanStartInAppPurchase(bool isShowWindow) override;
     /// Whoever reports it shows the way to the shop itself.
@@ -42,6 +46,11 @@ public:
     void ItemsMerged() override;
     void SpawnerIsEmpty() override;
 
+    void PetReadyToEvolute() override;
+    void PetEvolutionLevelChanged() override;
+    void GivePetEvolutionRewards(const std::vector<const EvolutionRewardSettings*>& rewards) override;
+    void PetInteractionPointAdded();
+
     void QuestReadyToComplete() override;
     void QuestComplete() override;
 
@@ -54,6 +63,7 @@ private:
 
     Lazy<UIManager> _uiManager;
     Lazy<TutorialsManager> _tutorialsManager;
+    Lazy<RewardsManager> _rewardsManager;
     Lazy<PopUpManager> _popupManager;
 };
 
