@@ -26,17 +26,11 @@ namespace {
 
 constexpr const char* Reason = "Test";
 
-void ReportErrorsAsFailures() {
-    Console::SetPrinting(std::getenv("FERNHOLLOW_TEST_LOG"));
-    Console::OnLine().Add(&AssetLibrary::Current(), [](const ConsoleLine& line) {
-        if (line.IsError()) ADD_FAILURE() << "The game logged: " << line.text;
-    });
-}
-
 }  // namespace
 
 PlayTest::~PlayTest() {
     Stop();
+    for (const std::string& error : _errors) ADD_FAILURE() << "The game logged: " << error;
 }
 
 void PlayTest::Start() {
@@ -44,11 +38,18 @@ void PlayTest::Start() {
     run.dataFolder = _dataFolder.Path();
     run.game = std::make_shared<Drive::GameKnowledge>();
     run.beforeBoot = [this] {
-        ReportErrorsAsFailures();
+        CollectErrors();
         if (!withTutorials) AssetLibrary::Current().Load<TutorialsSettings>("TutorialsSettings").Chains.clear();
         if (options.beforeBoot) options.beforeBoot();
     };
     _player.emplace(std::move(run), _output);
+}
+
+void PlayTest::CollectErrors() {
+    Console::SetPrinting(std::getenv("FERNHOLLOW_TEST_LOG"));
+    Console::OnLine().Add(&AssetLibrary::Current(), [this](const ConsoleLine& line) {
+        if (line.IsError()) _errors.push_back(line.text);
+    });
 }
 
 void PlayTest::Stop() {

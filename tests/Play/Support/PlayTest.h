@@ -1,9 +1,10 @@
 #pragma once
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "General/GameResources/GameResourceType.h"
 #include "tools/drive/Game/GameServices.h"
@@ -31,6 +32,8 @@ protected:
     /// Runs the lines of a script (see docs/testing.md), and gives what they print.
     std::string Run(const std::string& script);
 
+    /// The errors logged since the last call, which then do not fail the test.
+    Names TakeErrors() { return std::exchange(_errors, {}); }
     Drive::Player& Player() { return _player.value(); }
     static Drive::GameState State() { return Drive::GameState::Read(); }
     template <class T>
@@ -56,9 +59,11 @@ protected:
     bool withTutorials = false;
 
 private:
+    void CollectErrors();
     void Stop();
 
     TemporaryFolder _dataFolder;
+    Names _errors;
     std::ostringstream _output;
     std::optional<Drive::Player> _player;
 };
