@@ -31,7 +31,7 @@ protected:
 
     void Install(DiContainer& container) override {
         container.Bind<HUDManager>();
-        container.Bind<PoolsManager>();
+        container.Bind<PoolsManager>().AsSelf().AsInterfaces();
         container.Bind<FXManager>();
         container.Bind<FXCollectBonusManager>();
         container.BindInstance(*New<CoinIcons>()).As<IQuestIconHolder>();

@@ -35,7 +35,7 @@ protected:
     void Install(DiContainer& container) override {
         MergeTest::Install(container);
         container.Bind<HUDManager>();
-        container.Bind<PoolsManager>();
+        container.Bind<PoolsManager>().AsSelf().AsInterfaces();
         container.Bind<FXManager>();
         container.Bind<FXCollectBonusManager>();
         container.Bind<FXMediator>();
