@@ -150,6 +150,6 @@ module(Game/Boot
        Subsystem/MechanicNotifications
        Subsystem/Screens
 )
-module(sandbox Game/BankOffers Game/Boot)
+module(sandbox Prestige Submodule/Pets.Analytic Submodule/PetsGenerator Game/BankOffers Game/Boot)
 module(Game/Tutorials Core/Dialogs Game/Buildings General/FreeTickets Submodule/Brook.Quests
        Submodule/MergeTutorial Subsystem/MechanicNotifications Subsystem/UI)

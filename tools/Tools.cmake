@@ -50,5 +50,5 @@ module(tools/drive Engine/Services Engine/Widgets Engine/Platform/Graphics Engin
 module(tools/drive/Game tools/drive Game/Boot)
 program(fernhollow-drive SOURCES tools/drive/Main.cpp USES tools/drive/Game EveryModule sandbox content)
 
-module(tools/bench Engine/Platform/Text Engine/Tween Engine/Widgets RecycleScrollerUI Library::Benchmark)
+module(tools/bench Core/Pets Engine/Platform/Text Engine/Tween Engine/Widgets RecycleScrollerUI Library::Benchmark)
 program(fernhollow-bench SOURCES tools/bench/Main.cpp USES tools/bench content)

@@ -46,7 +46,9 @@ bool Pet::CheckDemand(float dt) {
 float Pet::TimeToChangeLevel(const PetDemand& demand) const {
     const float rate = demand.DecreaseDemandPerSecond();
     if (IsReadyToEvolute() || rate <= 0) return PetDemand::Never;
-    return std::max(1.0f, (demand.Points() - demand.MinPointsRange()) / rate);
+    // On the very edge, a second of a slow decay may be too little to change a float, and a catch-up would crawl.
+    const float leastChange = demand.Points() * std::numeric_limits<float>::epsilon();
+    return std::max(1.0f, std::max(leastChange, demand.Points() - demand.MinPointsRange()) / rate);
 }
 
 float Pet::MinTimeToChange() const {
