@@ -118,7 +118,8 @@ void MergeTest::AddChain(const std::string& name, const std::string& type, const
 void MergeTest::Install(DiContainer& container) {
     EconomyTest::Install(container);
     container.BindInstance(*this).As<IMergeMediator>();
-    container.BindInstance(_playerLevel).As<IPlayerLevelProvider>();
+    _levelProvider = New<PlayerLevel>(_playerLevel);
+    container.BindInstance(*_levelProvider).As<IPlayerLevelProvider>();
     for (const Type* service :
          {&TypeOf<QuestRequirementsHolder>(), &TypeOf<MergeManager>(), &TypeOf<MergeMediator>(),
           &TypeOf<MergeItemUIInfoManager>(), &TypeOf<MergeScreenModel>(), &TypeOf<MergeCoreManager>(),
@@ -144,8 +145,10 @@ void MergeTest::Pass(float seconds) {
 }
 
 void MergeTest::SetPlayerLevel(int level) {
-    _playerLevel.level = level;
-    _playerLevel.OnChange();
+    _playerLevel = level;
+    if (!_levelProvider) return;
+    _levelProvider->level = level;
+    _levelProvider->OnChange();
 }
 
 EntityInstance& MergeTest::Put(const std::string& item, Vec2Int cell, const Names& covers) {

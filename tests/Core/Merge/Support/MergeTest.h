@@ -66,8 +66,9 @@ protected:
 
 private:
     struct PlayerLevel final : IPlayerLevelProvider {
+        explicit PlayerLevel(int level) : level(level) {}
         int Get() const override { return level; }
-        int level = 1;
+        int level;
     };
 
     void NotEnoughEnergy(const std::optional<MultiEnum>&) override { shortages.emplace_back("energy"); }
@@ -77,7 +78,9 @@ private:
     void ItemSpawnedFromRewardQueue() override {}
     void ItemsMerged() override {}
 
-    PlayerLevel _playerLevel;
+    /// The provider belongs to the container, whose services are disposed after this fixture's members have gone.
+    Weak<PlayerLevel> _levelProvider;
+    int _playerLevel = 1;
 };
 
 }  // namespace Fernhollow
