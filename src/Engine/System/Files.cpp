@@ -13,12 +13,6 @@ struct Settings {
     bool flushing = true;
 };
 
-void Write(const std::filesystem::path& file, std::string_view text) {
-    const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
-    while (!text.empty()) text.remove_prefix(out.Checked(write(out.Number(), text.data(), text.size())));
-    if (PerRun<Settings>().flushing) out.Checked(fdatasync(out.Number()));
-}
-
 }  // namespace
 
 std::string Read(const std::filesystem::path& file) {
@@ -29,16 +23,22 @@ std::string Read(const std::filesystem::path& file) {
     return text;
 }
 
-void WriteAtomically(const std::filesystem::path& file, std::string_view text) {
-    std::filesystem::create_directories(file.parent_path());
-    const std::filesystem::path draft = file.string() + ".tmp";
+void WriteDraft(const std::filesystem::path& draft, std::string_view text) {
+    std::filesystem::create_directories(draft.parent_path());
     try {
-        Write(draft, text);
-        std::filesystem::rename(draft, file);
+        const Descriptor out(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        while (!text.empty()) text.remove_prefix(out.Checked(write(out.Number(), text.data(), text.size())));
+        if (PerRun<Settings>().flushing) out.Checked(fdatasync(out.Number()));
     } catch (...) {
         unlink(draft.c_str());
         throw;
     }
+}
+
+void WriteAtomically(const std::filesystem::path& file, std::string_view text) {
+    const std::filesystem::path draft = file.string() + ".tmp";
+    WriteDraft(draft, text);
+    std::filesystem::rename(draft, file);
 }
 
 void SetFlushing(bool flushing) {

@@ -45,6 +45,7 @@ SaveManager::SaveManager(LazyList<ISaveEntity> entities, AssetsManager& assetsMa
     : _entities(std::move(entities)),
       _settings(assetsManager.RequireModuleSettings<SaveSettings>()),
       _key(KeyOf(_settings)) {
+    Guarded([this] { FileBatch::Recover(GetDirectoryPath(_settings.SaveDirectoryName)); });
     LoadMetadata();
     Guarded([this] { fs::create_directories(GetDirectoryPath(_settings.SaveDirectoryName)); });
 }
@@ -74,16 +75,13 @@ void SaveManager::Set(const SaveObject& record) {
     if (IsLocked()) return;
     const std::string& name = record.GetType().Name();
     std::string text = Json::ToText(record);
-    if (!SaveJsonToFile(name, text) && !_isSaving) _unwritten[name] = std::move(text);
+    if (!SaveJsonToFile(name, text) && !_pass) _unwritten[name] = std::move(text);
 }
 
 void SaveManager::Save() {
-    if (IsLocked() || _isSaving) return;
-    const std::vector<ISaveEntity*>& owners = *_entities;
+    if (IsLocked() || _pass) return;
     const int failedBefore = _failedWrites;
-    _isSaving = true;
-    for (ISaveEntity* owner : owners) Guarded([&] { SaveOwner(*owner); });
-    _isSaving = false;
+    SaveOwners();
 
     for (const auto& [name, text] : std::exchange(_unwritten, {})) {
         if (!SaveJsonToFile(name, text)) _unwritten[name] = text;
@@ -92,11 +90,29 @@ void SaveManager::Save() {
     if (_failedWrites == failedBefore && !IsLocked()) OnSaved.RaiseGuarded();
 }
 
-void SaveManager::SaveOwner(ISaveEntity& owner) {
-    if (!owner.SaveAllowed() || !owner.Dirty()) return;
+void SaveManager::SaveOwners() {
+    const std::vector<ISaveEntity*>& owners = *_entities;
+    std::vector<ISaveEntity*> saved;
+    _pass.emplace(GetDirectoryPath(_settings.SaveDirectoryName));
+    for (ISaveEntity* owner : owners) {
+        Guarded([&] {
+            if (SaveOwner(*owner)) saved.push_back(owner);
+        });
+    }
+    if (!Guarded([this] { _pass->Commit(); })) {
+        ++_failedWrites;
+        for (ISaveEntity* owner : saved) owner->SetDirty(true);
+    }
+    _pass.reset();
+}
+
+bool SaveManager::SaveOwner(ISaveEntity& owner) {
+    if (!owner.SaveAllowed() || !owner.Dirty()) return false;
     const int failedBefore = _failedWrites;
     owner.Save();
-    if (_failedWrites == failedBefore && !IsLocked()) owner.SetDirty(false);
+    if (_failedWrites != failedBefore || IsLocked()) return false;
+    owner.SetDirty(false);
+    return true;
 }
 
 void SaveManager::LoadMetadata() {
@@ -148,8 +164,8 @@ bool SaveManager::SaveJsonToFile(const std::string& name, const std::string& tex
     _unwritten.Remove(name);
     try {
         if (_awaitingBackup.Contains(name)) BackUp(name);
-        const bool scramble = _settings.EncryptionEnabled;
-        Files::WriteAtomically(GetFilePath(name), scramble ? Scrambling::EncodeWithBase64(text, _key) : text);
+        const std::string stored = _settings.EncryptionEnabled ? Scrambling::EncodeWithBase64(text, _key) : text;
+        _pass ? _pass->Add(name + _settings.SaveFileExt, stored) : Files::WriteAtomically(GetFilePath(name), stored);
         return true;
     } catch (const std::exception& error) {
         Log::Error("SaveManager SaveJsonToFile " + name + " error " + error.what());

@@ -8,6 +8,7 @@
 #include "Engine/Object/OrderedSet.h"
 #include "Engine/Reflection/Member.h"
 #include "Engine/Reflection/Resolver.h"
+#include "Engine/System/FileBatch.h"
 #include "Subsystem/Save/ISaveEntity.h"
 #include "Subsystem/Save/SaveData.h"
 
@@ -18,8 +19,9 @@ class SaveSettings;
 
 /// The store of the player's progress: one record of each class, each in a JSON file of its own.
 ///
-/// Nothing is lost on the way. A file is replaced whole or not at all, a failed write is tried again by the next pass,
-/// and a file that cannot be read in full is copied to a backup folder before anything can overwrite it.
+/// Nothing is lost on the way. The files of a pass are replaced together or not at all, a failed write is tried again
+/// by the next pass, and a file that cannot be read in full is copied to a backup folder before anything can overwrite
+/// it.
 class SaveManager final : public IDisposable {
 public:
     SaveManager(LazyList<ISaveEntity> entities, AssetsManager& assetsManager);
@@ -68,7 +70,9 @@ private:
     bool Contains(const Type& type) const;
     bool Parse(const std::string& name, const std::string& text, const Instance& record);
     void LoadMetadata();
-    void SaveOwner(ISaveEntity& owner);
+    /// True when the owner had changes and all of them were written.
+    bool SaveOwner(ISaveEntity& owner);
+    void SaveOwners();
     void SaveMetadata();
     void SetAside(const std::string& name);
     void BackUp(const std::string& name);
@@ -79,7 +83,8 @@ private:
     OrderedSet<const Object*> _lockedBy;
     bool _metadataDirty = false;
     int _failedWrites = 0;
-    bool _isSaving = false;
+    /// The files of the pass that is running.
+    std::optional<FileBatch> _pass;
     /// The texts that could not be written outside a pass, where no dirty flag remembers them.
     OrderedMap<std::string, std::string> _unwritten;
     /// The damaged files that could not be copied yet, and so must not be replaced.
