@@ -120,7 +120,11 @@ module(Game/RateUs Core/Merge Engine/Services Subsystem/UI)
 module(Game/Collections RecycleScrollerUI Submodule/FXCollectBonus Subsystem/NotificationBadge)
 module(Game/Desktop Engine/Platform/Audio Engine/Platform/Text Engine/Platform/Window)
 module(Game/ChainInfo Game/Shop Submodule/MergeInventory)
-module(Game/Unlocks Engine/Widgets General/GameResources Subsystem/MechanicNotifications)
+module(Game/Unlocks Engine/Widgets Submodule/Brook.Quests Subsystem/MechanicNotifications)
+module(Game/Badges Core/Dialogs Core/Merge Subsystem/MechanicNotifications Subsystem/UI)
+module(Game/RewardHolder Engine/Text General/GameResources)
+module(Game/Levels Game/RewardHolder Game/Rewards Submodule/FXMediator Submodule/MergePanels)
+module(Game/Map Game/Buildings Game/Levels Subsystem/NotificationBadge Subsystem/ScrollFocus)
 module(Game/Boot
        Core/Analytics
        Game/Analytics
@@ -143,6 +147,8 @@ module(Game/Boot
        Submodule/FXMediator
        Submodule/IconHolders
        Game/Unlocks
+       Game/Badges
+       Game/Map
        Submodule/MergePanels
        Submodule/MergeView
        Subsystem/FX

@@ -7,6 +7,7 @@
 #include "Game/Quests/Card/MergeQuestRewardElement.h"
 #include "Game/Quests/Card/MergeQuestView.h"
 #include "General/Tutorials/Overlay/TutorialViewController.h"
+#include "Game/RewardHolder/RewardView.h"
 #include "Submodule/MergeView/Board/BoardCellView.h"
 #include "Subsystem/Popup/PopUpManager.h"
 
@@ -24,6 +25,7 @@ void UISceneInstaller::BindPools(DiContainer& main) {
     BindComponentPool<MergeQuestView>(main, *_questViewTemplate, 5);
     BindComponentPool<MergeQuestRequireElement>(main, *_questRequireElementTemplate, 6);
     BindComponentPool<MergeQuestRewardElement>(main, *_questRewardElementTemplate, 6);
+    BindComponentPool<RewardView>(main, *_rewardViewTemplate, 3);
     BindComponentPool<BuildingQuestRequireElement>(main, *_buildingQuestRequireElement, 3);
     BindComponentPool<MergeChainCellView>(main, *_mergeChainCellView, 10);
     BindComponentPool<CollectionCellView>(main, *_collectionCellViewTemplate, 10);
@@ -43,6 +45,7 @@ DESCRIBE(UISceneInstaller) {
     type.Field("_questViewTemplate", &UISceneInstaller::_questViewTemplate);
     type.Field("_questRequireElementTemplate", &UISceneInstaller::_questRequireElementTemplate);
     type.Field("_questRewardElementTemplate", &UISceneInstaller::_questRewardElementTemplate);
+    type.Field("_rewardViewTemplate", &UISceneInstaller::_rewardViewTemplate);
     type.Field("_buildingQuestRequireElement", &UISceneInstaller::_buildingQuestRequireElement);
     type.Field("_mergeChainCellView", &UISceneInstaller::_mergeChainCellView);
 }

@@ -32,6 +32,7 @@ private:
     Ref<SceneObject> _questViewTemplate;
     Ref<SceneObject> _questRequireElementTemplate;
     Ref<SceneObject> _questRewardElementTemplate;
+    Ref<SceneObject> _rewardViewTemplate;
     Ref<SceneObject> _buildingQuestRequireElement;
     Ref<SceneObject> _mergeChainCellView;
     OrderedMap<const Type*, Weak<SceneObject>> _poolsParents;

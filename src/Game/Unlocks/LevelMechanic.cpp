@@ -11,40 +11,23 @@ void LevelMechanic::Construct(IPlayerLevelProvider& playerLevelProvider) {
     _playerLevelProvider = playerLevelProvider;
 }
 
-void LevelMechanic::WhenStarted() {
-    MechanicsBase::WhenStarted();
-    UpdateView();
-}
-
-void LevelMechanic::Init() {
-    if (_mechanicsStatusesManager->HasMechanicStatus(Id())) return;
-    _mechanicsStatusesManager->SetMechanicStatus(Id(), IsReached() ? EMechanicStatus::Opened : EMechanicStatus::Closed);
-}
-
 void LevelMechanic::Subscribe() {
-    if (_mechanicsStatusesManager->GetMechanicStatus(Id()) != EMechanicStatus::Closed) return;
-    _playerLevelProvider->OnChange.Add(this, &LevelMechanic::HandleLevelChanged);
+    if (!IsClosed()) return;
+    _playerLevelProvider->OnChange.Add(this, [this] { OpenIfReached(); });
     // The level may have been reached before this object was first shown.
-    HandleLevelChanged();
+    OpenIfReached();
 }
 
 void LevelMechanic::Unsubscribe() {
-    if (_playerLevelProvider) _playerLevelProvider->OnChange.Remove(this, &LevelMechanic::HandleLevelChanged);
+    if (_playerLevelProvider) _playerLevelProvider->OnChange.RemoveAll(this);
 }
 
 bool LevelMechanic::IsReached() const {
     return _playerLevelProvider->Get() >= _level;
 }
 
-void LevelMechanic::HandleLevelChanged() {
-    if (!IsReached()) return;
-    _mechanicsStatusesManager->SetMechanicStatus(Id(), EMechanicStatus::Opened);
-    UpdateView();
-    Unsubscribe();
-}
-
 void LevelMechanic::UpdateView() {
-    const bool opened = _mechanicsStatusesManager->GetMechanicStatus(Id()) == EMechanicStatus::Opened;
+    const bool opened = IsOpened();
     if (_object) _object->SetActive(opened);
     if (_canvasGroup) _canvasGroup->SetAlpha(opened ? 1 : 0);
     if (_button) _button->SetInteractable(opened);

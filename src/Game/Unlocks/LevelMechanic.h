@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Subsystem/MechanicNotifications/MechanicsBase.h"
+#include "Game/Unlocks/UnlockRule.h"
 
 namespace Fernhollow::Engine {
 class Button;
@@ -12,7 +12,7 @@ namespace Fernhollow {
 class IPlayerLevelProvider;
 
 /// Opens a feature when the player reaches a level.
-class LevelMechanic final : public MechanicsBase {
+class LevelMechanic final : public UnlockRule {
 public:
     void Construct(IPlayerLevelProvider& playerLevelProvider);
 
@@ -21,14 +21,10 @@ public:
 private:
     friend Description<LevelMechanic>;
 
-    void WhenStarted() override;
-    void Init() override;
+    bool IsReached() const override;
     void Subscribe() override;
     void Unsubscribe() override;
-
-    bool IsReached() const;
-    void HandleLevelChanged();
-    void UpdateView();
+    void UpdateView() override;
 
     Weak<IPlayerLevelProvider> _playerLevelProvider;
 

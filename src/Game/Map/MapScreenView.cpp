@@ -1,0 +1,245 @@
+#include "Game/Map/MapScreenView.h"
+
+#include "Core/Dialogs/DialogWindowModels.h"
+#include "Core/Dialogs/DialogsManager.h"
+#include "Core/Merge/Rewards/MergeItemQuestElement.h"
+#include "Engine/Reflection/Describe.h"
+#include "Engine/Render/Effects/ParticleSystem.h"
+#include "Engine/Widgets/Controls/Button.h"
+#include "Game/Buildings/BuildingsManager.h"
+#include "Game/Levels/RewardFlight.h"
+#include "Game/Map/Buildings/BuildingController.h"
+#include "Game/Map/Window/BuildingWindow.h"
+#include "General/GameResources/IPlayerLevelProvider.h"
+#include "Submodule/FXMediator/FXMediator.h"
+#include "Subsystem/ScrollFocus/ScrollRectFocusExtensions.h"
+#include "Subsystem/UI/PetsWindowType.h"
+#include "Subsystem/UI/UIBlocker.h"
+#include "Subsystem/UI/UIWindow.h"
+#include "Subsystem/UI/Widgets/ScrollRectWithZoom.h"
+
+namespace Fernhollow {
+
+namespace {
+
+constexpr float QuickMove = 0.3f;
+constexpr float SlowMove = 1;
+
+/// The player learns to tap a ticker on the first two buildings, so their windows do not open by themselves.
+bool WaitsForTap(const Building& building) {
+    return building.Level() == 0 && (building.ID() == "Building/01_Truck" || building.ID() == "Building/02_Shelter");
+}
+
+}  // namespace
+
+void MapScreenView::Construct(BuildingsManager& buildingsManager, UIManager& uiManager, UIBlocker& uiBlocker,
+                              FXMediator& fxMediator, FXCollectBonusManager& fxCollectBonusManager,
+                              IPlayerLevelProvider& playerLevelProvider, DialogsManager& dialogsManager) {
+    _buildingsManager = buildingsManager;
+    _uiManager = uiManager;
+    _uiBlocker = uiBlocker;
+    _fxMediator = fxMediator;
+    _fxCollectBonusManager = fxCollectBonusManager;
+    _dialogsManager = dialogsManager;
+    for (const auto& building : _buildings) _buildingsByID.Add(building->ID(), building);
+
+    // These can happen before the map is first shown.
+    playerLevelProvider.OnChange.Add(this, &MapScreenView::HandleLevelChanged);
+    buildingsManager.OnBuildingUpgraded.Add(this, &MapScreenView::HandleBuildingUpgrade);
+    uiManager.OnWindowOpened.Add(this, &MapScreenView::HandleWindowOpened);
+}
+
+void MapScreenView::WhenWoken() {
+    for (const auto& building : _buildings) building->OnBuildingClick.Add(this, &MapScreenView::HandleBuildingClick);
+    _window->OnCloseClick.Add(this, &MapScreenView::HandleFocusLost);
+    _window->OnActionClick.Add(this, &MapScreenView::HandleBuyClicked);
+    _window->OnDialogsClick.Add(this, &MapScreenView::HandleDialogClicked);
+    _looseFocusButton->OnClick.Add(this, &MapScreenView::HandleFocusLost);
+}
+
+void MapScreenView::WhenDisabled() {
+    if (_uiBlocker) BlockInput(false);
+}
+
+void MapScreenView::SetActive(bool active) {
+    ScreenView::SetActive(active);
+    _focusedBuilding = nullptr;
+    if (active) return;
+    HandleFocusLost();
+    _buildParticles->Stop();
+    _buildParticles->Clear();
+    if (_outdatedBuilding) std::exchange(_outdatedBuilding, nullptr)->UpdateView();
+}
+
+void MapScreenView::SetParam(const Value&, bool) {
+    const auto ready = std::ranges::find_if(_buildings, [](const auto& each) { return each->IsReadyToUpgrade(); });
+    if (ready == _buildings.end()) return;
+    BuildingController& building = **ready;
+    Focus(building.ID());
+    WaitsForTap(*building.GetBuilding()) ? building.ShowHideTicker(true) : ShowBuildingWindow();
+}
+
+void MapScreenView::FocusOnBuilding(const std::string& id, float scale, bool instant, float duration) {
+    BuildingController* building = _buildingsByID.ValueOr(id);
+    if (!building) return;
+    _focusedBuilding = building;
+    if (instant) {
+        _scroll->SetScale(scale);
+        ScrollRectFocusExtensions::FocusOnItem(*_scroll, *building->FocusPoint);
+    } else {
+        ScrollRectFocusExtensions::FocusOnItemAndScaleRoutine(*_scroll, *building->FocusPoint, scale, duration);
+    }
+}
+
+void MapScreenView::FocusOnBuildingTicker(const std::string& id) {
+    HandleFocusLost();
+    Focus(id);
+}
+
+void MapScreenView::Focus(const std::string& id) {
+    FocusOnBuilding(id, _defaultScaleFactor, false, QuickMove);
+}
+
+void MapScreenView::ShowBuildingWindow() {
+    for (const auto& building : _buildings) building->ShowHideTicker(false);
+    _window->GetObject().SetPosition(_focusedBuilding->UIMountPoint->Position());
+    _window->Show(_focusedBuilding->GetBuilding());
+}
+
+void MapScreenView::HandleFocusLost() {
+    _focusedBuilding = nullptr;
+    _window->Hide();
+    for (const auto& building : _buildings) building->ShowHideTicker(true);
+}
+
+void MapScreenView::HandleBuildingClick(const std::string& id) {
+    Focus(id);
+    ShowBuildingWindow();
+}
+
+void MapScreenView::HandleBuyClicked() {
+    const std::string& id = _focusedBuilding->ID();
+    Focus(id);
+    _buildingsManager->TryUpgrade(id);
+}
+
+void MapScreenView::HandleDialogClicked() {
+    ShowDialog(*_focusedBuilding->GetBuilding());
+}
+
+void MapScreenView::ShowDialog(const Building& building) {
+    _uiManager->Show(DialogWindowType::DialogWindow,
+                     New<DialogWindowModel>(building.DialogID(), building.ID(), building.CurrentQuest()));
+}
+
+void MapScreenView::HandleWindowOpened(UIWindow& window) {
+    if (window.type == PetsWindowType::LevelUpWindow) {
+        _levelChanged = false;
+    } else if (window.type != DialogWindowType::DialogWindow) {
+        HandleFocusLost();
+    }
+}
+
+void MapScreenView::HandleBuildingUpgrade(Building& building, Quest& quest) {
+    BuildingController* controller = _buildingsByID.ValueOr(building.ID());
+    if (!controller) return;
+    if (GetObject().ActiveInHierarchy()) {
+        StartUpgradeBuilding(controller, quest);
+    } else {
+        controller->UpdateView();
+    }
+}
+
+Routine MapScreenView::StartUpgradeBuilding(Weak<BuildingController> building, Ref<Quest> quest) {
+    BlockInput(true);
+    try {
+        _focusedBuilding = nullptr;
+        _window->Hide();
+        SpawnCollectFX(*quest, *building->FocusPoint);
+        co_await ShowUpgrade(building);
+        co_await CheckLevelChanged();
+        co_await CheckUnlockedBuildings(building->ID());
+        // Some window may have taken the focus on the way.
+        _focusedBuilding = building;
+        ShowBuildingWindow();
+        co_await CheckNewDialog(building);
+    } catch (...) {
+        BlockInput(false);
+        throw;
+    }
+    BlockInput(false);
+    Focus(building->ID());
+}
+
+Routine MapScreenView::ShowUpgrade(Weak<BuildingController> building) {
+    _outdatedBuilding = building;
+    FocusOnBuilding(building->ID(), _buildScaleFactor, false, SlowMove);
+    co_await ShowBuildingParticles(building->GetObject());
+    _outdatedBuilding = nullptr;
+    building->UpdateView();
+    co_await NextFrame();
+    _buildParticles->Stop();
+    co_await Seconds(1.8f);
+}
+
+Routine MapScreenView::ShowBuildingParticles(const SceneObject& building) {
+    _buildParticles->GetObject().SetPosition(building.Position());
+    _buildParticles->emitter.shapeScale = building.Size() / _particlesShapeMult;
+    _buildParticles->Play();
+    co_await Seconds(1);
+}
+
+Routine MapScreenView::CheckLevelChanged() {
+    if (!_levelChanged) co_return;
+    BlockInput(false);
+    _uiManager->Show(PetsWindowType::LevelUpWindow);
+    // The level-up is not over while another window covers it.
+    const auto isLevelUp = [](const auto& window) { return window->type == PetsWindowType::LevelUpWindow; };
+    while (std::ranges::any_of(_uiManager->Windows(), isLevelUp)) co_await Seconds(0.1f);
+    BlockInput(true);
+}
+
+Routine MapScreenView::CheckUnlockedBuildings(std::string id) {
+    for (const auto& building : _buildings) {
+        if (!building->CheckLock()) continue;
+        FocusOnBuilding(building->ID(), _buildScaleFactor, false, SlowMove);
+        co_await Seconds(1.5f);
+        building->ShowHideTicker(false);
+        co_await Seconds(1);
+    }
+    FocusOnBuilding(id, _defaultScaleFactor, false, SlowMove);
+    co_await Seconds(1.5f);
+}
+
+Routine MapScreenView::CheckNewDialog(Weak<BuildingController> building) {
+    const DialogChainData* chain = _dialogsManager->GetChainDataByID(building->GetBuilding()->DialogID());
+    if (!chain || !chain->HasNewDialog) co_return;
+    co_await Seconds(0.5f);
+    ShowDialog(*building->GetBuilding());
+}
+
+void MapScreenView::SpawnCollectFX(const Quest& quest, SceneObject& from) {
+    QuestElements rewards = quest.rewards;
+    std::ranges::stable_partition(rewards, [](const Ref<QuestElement>& each) { return !each->As<MergeItemQuestElement>(); });
+    for (const auto& reward : rewards) FlyReward(*_fxCollectBonusManager, *_fxMediator, *reward, from);
+}
+
+/// The blocker counts each hold, and the screen must never have more than one.
+void MapScreenView::BlockInput(bool block) {
+    _uiBlocker->RemoveBlocker(*this);
+    if (block) _uiBlocker->AddBlocker(*this);
+}
+
+DESCRIBE(MapScreenView, "Fernhollow.Core.Pets.MapScreenView") {
+    using Self = MapScreenView;
+    type.Field("_buildings", &Self::_buildings)
+        .Field("_scroll", &Self::_scroll)
+        .Field("_looseFocusButton", &Self::_looseFocusButton)
+        .Field("_window", &Self::_window)
+        .Field("_buildParticles", &Self::_buildParticles)
+        .Field("_particlesShapeMult", &Self::_particlesShapeMult)
+        .Field("_buildScaleFactor", &Self::_buildScaleFactor)
+        .Field("_defaultScaleFactor", &Self::_defaultScaleFactor);
+}
+
+}  // namespace Fernhollow

@@ -1,0 +1,248 @@
+#include "Core/Merge/Rewards/MergeItemQuestElement.h"
+#include "Core/Merge/Rewards/RewardsQueueManager.h"
+#include "Engine/Render/Graphics/Image.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Text/Label.h"
+#include "Engine/Widgets/Controls/Button.h"
+#include "Game/Buildings/BuildingsManager.h"
+#include "Game/Levels/LevelRewards.h"
+#include "Game/RewardHolder/RewardHolderView.h"
+#include "General/Entities/EntityModel.h"
+#include "General/GameResources/GameResourcesManager.h"
+#include "General/GameResources/IPlayerLevelProvider.h"
+#include "General/Quests/QuestsManager.h"
+#include "Submodule/Brook.Quests/Flow/BrookQuestsManager.h"
+#include "Subsystem/AssetsManager/AssetsManager.h"
+#include "Subsystem/Game/IGameStateController.h"
+#include "Subsystem/MechanicNotifications/MechanicsStatusesManager.h"
+#include "Subsystem/UI/PetsWindowType.h"
+#include "Subsystem/UI/UIBlocker.h"
+#include "Subsystem/UI/UIWindow.h"
+#include "tests/Play/Support/PlayTest.h"
+
+namespace Fernhollow {
+
+namespace {
+
+using enum GameResourceType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class VillageTest : public PlayTest {
+protected:
+    void SetUp() override {
+        Start();
+        Run("wait 1");
+    }
+
+    static SceneObject& Find(const std::string& path) {
+        SceneObject& canvas = Get<UIManager>().GetWindow(PetsWindowType::LevelUpWindow)->GetObject().Root();
+        return *Weak<SceneObject>(canvas.Find("Canvas/" + path));
+    }
+    static SceneObject& OnMap(const std::string& path) { return Find("Screens/Map/View/Village/" + path); }
+    static std::string TextOf(const SceneObject& object) { return object.GetComponent<Label>()->Text(); }
+    static std::string LookOf(const std::string& plot) {
+        return OnMap(plot).Child(0).GetComponent<Image>()->GetSprite()->AssetName;
+    }
+
+    static int Level() { return Get<IPlayerLevelProvider>().Get(); }
+    static bool IsInputBlocked() { return Get<UIBlocker>().HasBlockers(); }
+    static std::string TopWindow() {
+        const UIWindow* window = Get<UIManager>().activeWindow();
+        return window ? window->type.EnumValue : "";
+    }
+    static Names Inbox() {
+        Names names;
+        for (const auto& item : Get<RewardsQueueManager>().items) names.push_back(item->AssetName);
+        return names;
+    }
+    static void Give(GameResourceType type, int amount) { Get<GameResourcesManager>().AddResource(type, amount, "Test"); }
+
+    void GoTo(const MultiEnum& screen) {
+        Get<IGameStateController>().SwitchGame(screen);
+        Run("wait 1");
+    }
+    void PayForTheWagon() {
+        SetBalance(Coins, 50);
+        GoTo(GameplayTypeExtended::MAP);
+        Run("tap name:Wagon/Ticker/Plate\nwait 0.5\ntap text:Buy");
+    }
+    void FillAnOrder() {
+        ClearBoard();
+        const Ref<Quest> order = BoardQuests::Active(Get<QuestsManager>()).front();
+        int cell = 0;
+        for (const auto& need : order->requirements) {
+            for (int i = 0; i < need->amount; ++i) Put(need->As<MergeItemQuestElement>()->entityModel->AssetName, {cell++, 4});
+        }
+        Run("wait 1\ntap text:Give\nwait 2");
+    }
+};
+
+TEST_F(VillageTest, TheFirstOrdersOpenTheWayToTheMapAndPayForTheFirstStep) {
+    const SceneObject& button = Find("SafeArea/HUD/BottomMerge/MapButton");
+    EXPECT_FALSE(button.ActiveSelf());
+    for (int i = 0; i < 3; ++i) FillAnOrder();
+    EXPECT_TRUE(button.ActiveSelf());
+    EXPECT_FALSE(button.GetComponent<Button>()->IsUsable());
+
+    FillAnOrder();
+    EXPECT_TRUE(Find("SafeArea/HUD/BottomMerge/MapButton/Hammer").ActiveSelf());
+    Run("tap name:MapButton\nwait 1");
+    EXPECT_TRUE(OnMap("Wagon/Ticker/Plate/Ready").ActiveInHierarchy());
+    EXPECT_FALSE(OnMap("BuildingWindow").ActiveSelf());
+
+    SetBalance(Coins, 0);
+    Restart();
+    Run("wait 1\ntap name:MapButton\nwait 1\ntap name:MergeButton\nwait 1");
+    EXPECT_EQ(Get<IGameStateController>().CurrentGameplay(), GameplayType::MERGE);
+}
+
+TEST_F(VillageTest, APaidStepChangesTheLookLevelsUpAndTellsTheStory) {
+    const int crystals = Balance(Crystals);
+    PayForTheWagon();
+    EXPECT_TRUE(IsInputBlocked());
+    EXPECT_EQ(Balance(Coins), 0);
+    EXPECT_EQ(LookOf("Wagon"), "wagon_0");
+
+    Run("wait 3.5");
+    EXPECT_EQ(LookOf("Wagon"), "wagon_1");
+    ASSERT_EQ(TopWindow(), "LevelUpWindow");
+    EXPECT_THAT(Inbox(), ElementsAre("energy_2"));
+
+    Run("tap name:Collect");
+    EXPECT_THAT(Inbox(), ElementsAre("energy_2", "jar_1"));
+    EXPECT_EQ(Balance(Crystals), crystals + 2);
+    EXPECT_EQ(TopWindow(), "LevelUpWindow");
+
+    Run("wait 5");
+    EXPECT_EQ(TopWindow(), "DialogWindow");
+    EXPECT_FALSE(IsInputBlocked());
+    EXPECT_EQ(TextOf(OnMap("BuildingWindow/Ribbon/Title")), "Wenna's Wagon(1/3)");
+    EXPECT_TRUE(OnMap("BuildingWindow/Body/NotEnough").ActiveInHierarchy());
+    EXPECT_EQ(TextOf(Find("SafeArea/HUD/BottomMap/MergeButton/Badge/Back/Label")), "2");
+
+    Restart();
+    GoTo(GameplayTypeExtended::MAP);
+    EXPECT_EQ(LookOf("Wagon"), "wagon_1");
+}
+
+TEST_F(VillageTest, LevelsGainedBeforeTheMapWasSeenAreAllRewardedAndLiftTheClouds) {
+    Give(Experience, 30);
+    PayForTheWagon();
+    ASSERT_EQ(Level(), 3);
+    Run("wait 3.5\ntap name:Collect");
+    EXPECT_THAT(Inbox(), ElementsAre("energy_2", "jar_1", "basket_2", "purse_1"));
+    EXPECT_TRUE(OnMap("Shelter/CloudFront").ActiveSelf());
+
+    Run("wait 8");
+    EXPECT_FALSE(OnMap("Shelter/CloudFront").ActiveSelf());
+    EXPECT_TRUE(OnMap("Bakery/CloudFront").ActiveSelf());
+    EXPECT_FALSE(IsInputBlocked());
+}
+
+TEST_F(VillageTest, LeavingInTheMiddleOfAnUpgradeFreesInputAndKeepsTheLevelUpOwed) {
+    PayForTheWagon();
+    GoTo(GameplayType::MERGE);
+    EXPECT_FALSE(IsInputBlocked());
+
+    SetBalance(Coins, 25);
+    GoTo(GameplayTypeExtended::MAP);
+    EXPECT_EQ(LookOf("Wagon"), "wagon_1");
+    Run("tap text:Build\nwait 3.5");
+    EXPECT_EQ(TopWindow(), "LevelUpWindow");
+}
+
+TEST_F(VillageTest, ARefusedLevelUpWindowIsShownAfterTheNextStep) {
+    Get<UIManager>().LockWindowShowing();
+    PayForTheWagon();
+    SetBalance(Coins, 25);
+    Run("wait 6");
+    EXPECT_FALSE(IsInputBlocked());
+
+    Get<UIManager>().FreeWindowShowing();
+    Run("tap text:Build\nwait 3.5");
+    EXPECT_EQ(TopWindow(), "LevelUpWindow");
+}
+
+TEST_F(VillageTest, AWindowThatTakesTheFocusDoesNotStrandTheUpgrade) {
+    PayForTheWagon();
+    Run("wait 3.5\ntap name:Collect");
+    Get<UIManager>().Show(PetsWindowType::LevelInfoWindow);
+    Run("wait 3");
+    EXPECT_EQ(TopWindow(), "LevelInfoWindow");
+
+    Run("tap name:Okay\nwait 1");
+    Get<UIManager>().Show(PetsWindowType::LevelInfoWindow);
+    Run("wait 3");
+    EXPECT_EQ(TopWindow(), "DialogWindow");
+    EXPECT_FALSE(IsInputBlocked());
+}
+
+TEST_F(VillageTest, ALevelWithNothingToShowStillLetsItsWindowClose) {
+    Get<AssetsManager>().RequireModuleSettings<LevelRewardsSettings>().Rewards.front().clear();
+    PayForTheWagon();
+    Run("wait 3.5\ntap name:Collect");
+    EXPECT_EQ(TopWindow(), "");
+}
+
+TEST_F(VillageTest, TheLevelRingShowsWhatTheNextLevelBrings) {
+    Run("tap name:Top/Level\nwait 0.5");
+    ASSERT_EQ(TopWindow(), "LevelInfoWindow");
+    auto& row = *Get<UIManager>().activeWindow()->GetObject().GetComponentInChildren<RewardHolderView>();
+    const auto& settings = Get<AssetsManager>().RequireModuleSettings<LevelRewardsSettings>();
+    EXPECT_EQ(row.RewardViews().Keys(), settings.Rewards.front());
+    EXPECT_EQ(RewardsForReaching(0, settings), settings.Rewards.front());
+    EXPECT_EQ(RewardsForReaching(99, settings), settings.Rewards.back());
+
+    const auto resource = [](GameResourceType type, int amount) { return New<ResourceQuestElement>(type, amount); };
+    const Ref<QuestElement> coins = resource(Coins, 30);
+    row.SetModel(New<RewardHolderModel>(QuestElements{coins, resource(Experience, 5), resource(Experience, 10), coins,
+                                                      resource(Coins, 1), resource(Crystals, 2)}));
+    Names counts;
+    for (const auto& view : row.GetObject().Children()) {
+        counts.push_back(view->Find("Count")->ActiveSelf() ? TextOf(*view->Find("Count")) : "");
+    }
+    EXPECT_THAT(counts, ElementsAre("30", "", "", "2"));
+    row.SetModel(nullptr);
+    EXPECT_THAT(row.GetObject().Children(), IsEmpty());
+}
+
+TEST_F(VillageTest, TheFirstToolBringsOutItsButton) {
+    GoTo(GameplayTypeExtended::MAP);
+    Give(Crystals, 1);
+    EXPECT_THAT(Run("targets"), Not(HasSubstr("ToolsButton")));
+    Give(Instrument_Book, 1);
+    Run("wait 0.1\ntap name:ToolsButton\nwait 0.5");
+    EXPECT_EQ(TopWindow(), "MergeInventoryWindow");
+}
+
+TEST_F(VillageTest, TheBuildingsCarryAPlayerToTheLastLevelWithoutADeadEnd) {
+    const OrderedMap<GameResourceType, int> firstPaidAt{
+        {Coins, 1}, {Instrument_Book, 2}, {Instrument_Crystal, 6}, {Instrument_Essence, 8}};
+    auto& buildings = Get<BuildingsManager>();
+    for (const auto& settings : Get<AssetsManager>().RequireModuleSettings<BuildingsSettings>().BuildingsSettingsList) {
+        const Building& building = *buildings.GetBuildingByID(settings->ID);
+        while (!building.IsMaxLevel()) {
+            for (const auto& price : building.CurrentQuest().requirements) {
+                const GameResourceType type = price->As<ResourceQuestElement>()->type;
+                EXPECT_GE(Level(), firstPaidAt.At(type)) << settings->ID;
+                Give(type, price->amount);
+            }
+            ASSERT_TRUE(buildings.TryUpgrade(settings->ID)) << settings->ID << " at level " << Level();
+        }
+    }
+    EXPECT_EQ(Level(), 15);
+
+    Restart();
+    GoTo(GameplayTypeExtended::MAP);
+    EXPECT_FALSE(OnMap("Wagon/Ticker/Plate").ActiveSelf());
+    Run("tap name:Village/Wagon\nwait 0.5\ntap name:Body/Action");
+    EXPECT_FALSE(OnMap("BuildingWindow").ActiveSelf());
+}
+
+
+}  // namespace
+
+}  // namespace Fernhollow
