@@ -84,6 +84,7 @@ module(Core/CustomClips Engine/Animation)
 module(Core/AnimationStateMachine Architecture/RandomUtilities Core/CustomClips RangeUtils Subsystem/Timers)
 module(Core/Pets Architecture/IDUtils Core/AnimationStateMachine General/Quests Modules/Tools Subsystem/Popup)
 module(Core/Slots Architecture/IDUtils Core/Bank)
+module(Core/Customizations Core/Pets Core/Slots General/Entities)
 module(Prestige Core/Merge)
 
 # Features

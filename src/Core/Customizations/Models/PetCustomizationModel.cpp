@@ -1,0 +1,42 @@
+#include "Core/Customizations/Models/PetCustomizationModel.h"
+
+#include "Core/Customizations/Catalogue/PetCustomizationData.h"
+#include "Core/Customizations/Models/CustomizationSlotsModel.h"
+#include "Core/Pets/Interaction/IPetInteractionModel.h"
+#include "Core/Pets/Model/Pet.h"
+#include "Core/Pets/Settings/PetStates.h"
+
+namespace Fernhollow {
+
+PetCustomizationModel::PetCustomizationModel(const Pet& pet, const PetCustomizationData& data,
+                                             const ItemsBySlot& equipped, IStateMachine& stateMachine,
+                                             IPetInteractionModel* interactionModel,
+                                             ICustomizationSlotsModel& slotsModel)
+    : _id(pet.ID()),
+      _templateRef(pet.Evolution().ViewTemplateRef()),
+      _stateMachine(stateMachine),
+      _interactionModel(interactionModel),
+      _slotsModel(slotsModel),
+      _slots(MakePetSlots(data.Slots(), equipped)),
+      _outfit(data.Prestige(), equipped) {
+    stateMachine.SetStates(StatesOf(pet.Evolution().AnimationSettings()));
+    stateMachine.OnStateChanged.Add(this, &PetCustomizationModel::HandleStateChanged);
+}
+
+void PetCustomizationModel::SetSlotItem(const MultiEnum& slotID, CustomizationItem* item, bool) {
+    IPetSlotModel* slot = _slots.ValueOr(slotID);
+    if (!slot) return;
+    slot->SetItem(SettingsOf<PetItemSettings>(item));
+    _outfit.Set(slotID, item);
+    OnSkinChanged();
+}
+
+void PetCustomizationModel::Dispose() {
+    _stateMachine->OnStateChanged.Remove(this, &PetCustomizationModel::HandleStateChanged);
+}
+
+void PetCustomizationModel::HandleStateChanged() {
+    if (_stateMachine->State() == PetStates::Begin) _stateMachine->SetState(PetStates::HappyIdle);
+}
+
+}  // namespace Fernhollow
