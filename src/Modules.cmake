@@ -85,7 +85,7 @@ module(Core/AnimationStateMachine Architecture/RandomUtilities Core/CustomClips 
 module(Core/Pets Architecture/IDUtils Core/AnimationStateMachine General/Quests Modules/Tools Subsystem/Popup)
 module(Core/Slots Architecture/IDUtils Core/Bank)
 module(Core/Customizations Core/Pets Core/Slots General/Entities)
-module(Prestige Core/Merge)
+module(Prestige Core/Customizations Core/Merge)
 
 # Features
 module(Submodule/FXCollectBonus General/GameResources Subsystem/FX Subsystem/UI)
