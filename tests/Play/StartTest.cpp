@@ -1,5 +1,7 @@
+#include "Architecture/Loader/ILoader.h"
 #include "Core/Dialogs/DialogQuestElement.h"
 #include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Injection/DiContainer.h"
 #include "Engine/Object/Console.h"
 #include "Engine/Services/ICrashReporter.h"
 #include "Engine/Services/Services.h"
@@ -24,6 +26,19 @@ struct BrokenReporter final : ICrashReporter {
     void Start() override {}
     void SetReportUncaughtExceptionsAsFatal(bool) override {}
 };
+
+TEST_F(StartTest, TheServicesLoadInTheirOrderAndNoDormantOneIsAmongThem) {
+    Start();
+    std::string names;
+    for (const ILoader* loader : Get<DiContainer>().ResolveAll<ILoader>()) names += loader->GetType().Name() + " ";
+    EXPECT_EQ(names,
+              "GlobalTimersManager GameResourcesManager SoundCoreManager FreeTicketsManager DelayedRewardsManager "
+              "QuestsManager BrookQuestsManager QuestsGenerator BankManager MergeItemsShopManager BuyEnergyManager "
+              "PurchasePointsManager PurchaseHistoryManager TutorialsManager MergeCoreManager RewardsQueueManager "
+              "MergeSellItemsManager MergeDiscoveryManager BrambleMergeInventoryManager MechanicsStatusesManager "
+              "DialogsManager GameStateLoader BuildingsManager CollectionsManager GameResourceDiscoveryManager "
+              "RateUsManager ");
+}
 
 TEST_F(StartTest, TheGameStartsWithoutItsCrashReporter) {
     options.beforeBoot = [] { Services::Use<ICrashReporter>(*New<BrokenReporter>()); };

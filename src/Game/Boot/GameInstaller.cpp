@@ -29,8 +29,8 @@
 #include "Game/Buildings/BuildingsManager.h"
 #include "Game/Collections/CollectionsManager.h"
 #include "Game/Mediator/GameMediator.h"
-#include "Game/RateUs/RateUsManager.h"
 #include "Game/Pets/Rewards/DelayedRewardsManager.h"
+#include "Game/RateUs/RateUsManager.h"
 #include "Game/Rewards/RewardsManager.h"
 #include "Game/Shop/BankAndFxMediator.h"
 #include "Game/Shop/BramblePurchaseManager.h"
@@ -113,24 +113,20 @@ void BindBaseModules(DiContainer& container) {
 }
 
 void BindQuests(DiContainer& container) {
-    BindInterfacesAndSelfTo<RequirementsManager, ExchangeManager, QuestsManager>(container);
+    BindInterfacesAndSelfTo<QuestHelper, RequirementsManager, ExchangeManager, QuestsManager>(container);
     BindInterfacesAndSelfTo<FreeTicketsQuestResourcesHandler, QuestRequirementsHolder>(container);
-    BindInterfacesAndSelfTo<QuestHelper, BrookQuestsManager, QuestPortraitProvider, QuestsGenerator>(container);
-    container.BindFactory<QuestGeneratorBucketBehaviour::Factory>();
+    BindInterfacesAndSelfTo<BrookQuestsManager, QuestPortraitProvider, QuestsGenerator>(container);
     BindInterfacesAndSelfTo<BrookPlayerLevelProvider>(container);
+    container.BindFactory<QuestGeneratorBucketBehaviour::Factory>();
 }
 
 void BindStore(DiContainer& container) {
     BindInterfacesAndSelfTo<BankManager, PurchaseManager, MergeItemsShopManager, BramblePurchaseManager>(container);
     BindInterfacesAndSelfTo<BuyEnergyManager, PurchasePointsManager, PurchaseHistoryManager>(container);
-    container.BindFactory<ShopView::Factory>();
-    container.BindFactory<HardCurrencyItem::Factory>();
-    container.BindFactory<MergeShopItem::Factory>();
 }
 
 void BindEffects(DiContainer& container) {
-    BindInterfacesAndSelfTo<FXManager, FXCollectBonusManager, FXMediator>(container);
-    BindInterfacesAndSelfTo<BankAndFxMediator>(container);
+    BindInterfacesAndSelfTo<FXManager, FXCollectBonusManager, BankAndFxMediator, FXMediator>(container);
 }
 
 void BindMergeBoard(DiContainer& container) {
@@ -146,6 +142,13 @@ void BindMergeBoard(DiContainer& container) {
     DecorateInterfacesAndSelfTo<InventoryManager, BrambleMergeInventoryManager>(container);
 }
 
+void BindFactories(DiContainer& container) {
+    container.Bind<DialogChainFactory>().Eager();
+    container.BindFactory<ShopView::Factory>();
+    container.BindFactory<HardCurrencyItem::Factory>();
+    container.BindFactory<MergeShopItem::Factory>();
+}
+
 void BindLoaders(DiContainer& container) {
     container.Bind<LoaderManager>();
     container.Bind<GameStateLoader>().AsInterfaces();
@@ -157,8 +160,8 @@ void BindLoaders(DiContainer& container) {
 
 void GameInstaller::InstallBindings(DiContainer& container) {
     container.BindInstance(*_uiBlocker).AsSelf().AsInterfaces();
-    BindSaves(container);
     BindAnalytics(container);
+    BindSaves(container);
     BindUI(container);
     BindBaseModules(container);
     BindQuests(container);
@@ -168,7 +171,7 @@ void GameInstaller::InstallBindings(DiContainer& container) {
     BindMergeBoard(container);
     BindInterfacesAndSelfTo<MechanicsStatusesManager>(container);
     BindInterfacesAndSelfTo<DialogsManager, DialogQuestResourcesHandler>(container);
-    container.Bind<DialogChainFactory>().Eager();
+    BindFactories(container);
     BindLoaders(container);
     BindInterfacesAndSelfTo<BuildingsManager, CollectionsManager, GameResourceDiscoveryManager, RateUsManager>(
         container);

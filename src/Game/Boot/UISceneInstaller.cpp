@@ -6,8 +6,8 @@
 #include "Game/Collections/Window/CollectionCellView.h"
 #include "Game/Quests/Card/MergeQuestRewardElement.h"
 #include "Game/Quests/Card/MergeQuestView.h"
-#include "General/Tutorials/Overlay/TutorialViewController.h"
 #include "Game/RewardHolder/RewardView.h"
+#include "General/Tutorials/Overlay/TutorialViewController.h"
 #include "Submodule/MergeView/Board/BoardCellView.h"
 #include "Subsystem/Popup/PopUpManager.h"
 
@@ -16,15 +16,15 @@ namespace Fernhollow {
 void UISceneInstaller::InstallBindings(DiContainer& container) {
     DiContainer& main = *container.Parent();
     main.Bind<PopUpManager>().AsSelf().AsInterfaces();
-    main.BindInstance(*_tutorialOverlay).AsSelf().AsInterfaces();
+    main.BindInstance(*_tutorialViewController).AsSelf().AsInterfaces();
     BindPools(main);
 }
 
 void UISceneInstaller::BindPools(DiContainer& main) {
     BindComponentPool<BoardCellView>(main, *_boardCellViewTemplate, 63);
-    BindComponentPool<MergeQuestView>(main, *_questViewTemplate, 5);
-    BindComponentPool<MergeQuestRequireElement>(main, *_questRequireElementTemplate, 6);
-    BindComponentPool<MergeQuestRewardElement>(main, *_questRewardElementTemplate, 6);
+    BindComponentPool<MergeQuestView>(main, *_mergeQuestViewTemplate, 5);
+    BindComponentPool<MergeQuestRequireElement>(main, *_mergeQuestRequireElement, 6);
+    BindComponentPool<MergeQuestRewardElement>(main, *_mergeQuestRewardElement, 6);
     BindComponentPool<RewardView>(main, *_rewardViewTemplate, 3);
     BindComponentPool<BuildingQuestRequireElement>(main, *_buildingQuestRequireElement, 3);
     BindComponentPool<MergeChainCellView>(main, *_mergeChainCellView, 10);
@@ -39,12 +39,12 @@ SceneObject& UISceneInstaller::GetPoolParent(const Type& pooled) {
 
 DESCRIBE(UISceneInstaller) {
     type.Field("_poolRoot", &UISceneInstaller::_poolRoot);
-    type.Field("_tutorialOverlay", &UISceneInstaller::_tutorialOverlay);
+    type.Field("_tutorialViewController", &UISceneInstaller::_tutorialViewController);
     type.Field("_collectionCellViewTemplate", &UISceneInstaller::_collectionCellViewTemplate);
     type.Field("_boardCellViewTemplate", &UISceneInstaller::_boardCellViewTemplate);
-    type.Field("_questViewTemplate", &UISceneInstaller::_questViewTemplate);
-    type.Field("_questRequireElementTemplate", &UISceneInstaller::_questRequireElementTemplate);
-    type.Field("_questRewardElementTemplate", &UISceneInstaller::_questRewardElementTemplate);
+    type.Field("_mergeQuestViewTemplate", &UISceneInstaller::_mergeQuestViewTemplate);
+    type.Field("_mergeQuestRequireElement", &UISceneInstaller::_mergeQuestRequireElement);
+    type.Field("_mergeQuestRewardElement", &UISceneInstaller::_mergeQuestRewardElement);
     type.Field("_rewardViewTemplate", &UISceneInstaller::_rewardViewTemplate);
     type.Field("_buildingQuestRequireElement", &UISceneInstaller::_buildingQuestRequireElement);
     type.Field("_mergeChainCellView", &UISceneInstaller::_mergeChainCellView);

@@ -26,12 +26,12 @@ private:
     }
 
     Weak<SceneObject> _poolRoot;
-    Weak<TutorialViewController> _tutorialOverlay;
+    Weak<TutorialViewController> _tutorialViewController;
     Ref<SceneObject> _collectionCellViewTemplate;
     Ref<SceneObject> _boardCellViewTemplate;
-    Ref<SceneObject> _questViewTemplate;
-    Ref<SceneObject> _questRequireElementTemplate;
-    Ref<SceneObject> _questRewardElementTemplate;
+    Ref<SceneObject> _mergeQuestViewTemplate;
+    Ref<SceneObject> _mergeQuestRequireElement;
+    Ref<SceneObject> _mergeQuestRewardElement;
     Ref<SceneObject> _rewardViewTemplate;
     Ref<SceneObject> _buildingQuestRequireElement;
     Ref<SceneObject> _mergeChainCellView;

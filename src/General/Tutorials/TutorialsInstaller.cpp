@@ -7,8 +7,8 @@
 namespace Fernhollow {
 
 void InstallTutorials(DiContainer& container) {
-    container.Bind<TutorialsManager>().AsSelf().AsInterfaces();
-    container.Bind<TutorialUITargetsManager>();
+    container.Bind<TutorialsManager>().AsSelf().AsInterfaces().Eager();
+    container.Bind<TutorialUITargetsManager>().Eager();
     container.BindFactory<TutorialChain::Factory>();
     container.BindFactory<TutorialStep::Factory>();
     container.BindFactory<TutorialActivityBehaviour::Factory>();
