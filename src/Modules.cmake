@@ -101,7 +101,7 @@ module(Submodule/Pets.Analytic Submodule/PetsInSlots Subsystem/Analytics)
 module(Submodule/IconHolders Core/Merge)
 module(Submodule/PetsGenerator Core/Pets General/GameResources)
 module(Submodule/PetsInSlots Core/Pets Core/Slots)
-module(Submodule/MergeTutorial General/Tutorials Submodule/MergeView)
+module(Submodule/MergeTutorial General/Tutorials Submodule/MergeInventory)
 
 # The game
 module(Game/Rewards Core/Dialogs Subsystem/Game)
@@ -158,5 +158,5 @@ module(Game/Boot
        Subsystem/Screens
 )
 module(sandbox Prestige Submodule/Pets.Analytic Submodule/PetsGenerator Game/BankOffers Game/Boot)
-module(Game/Tutorials Core/Dialogs Game/Buildings General/FreeTickets Submodule/Brook.Quests
+module(Game/Tutorials Game/Map Game/Navigation General/FreeTickets Submodule/Brook.Quests
        Submodule/MergeTutorial Subsystem/MechanicNotifications Subsystem/UI)

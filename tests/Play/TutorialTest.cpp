@@ -1,6 +1,15 @@
+#include <set>
+
+#include "Core/Merge/Board/Board.h"
+#include "Core/Merge/Board/BoardCell.h"
 #include "General/Tutorials/TutorialsManager.h"
+#include "General/Tutorials/TutorialsSettings.h"
+#include "Submodule/MergeInventory/InventoryModel.h"
+#include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/Save/SaveManager.h"
 #include "tests/Play/Support/PlayTest.h"
+#include "tools/drive/Game/Play/Pieces.h"
+#include "tools/drive/Game/Play/Playthrough.h"
 #include "tools/drive/Game/Pupil.h"
 
 namespace Fernhollow {
@@ -24,6 +33,41 @@ protected:
         return Step();
     }
     void ReadOn() { Run("wait 1\ntap at:540,960\nwait 1"); }
+
+    /// Has the basket take the last empty cell.
+    void FillTheBoard() {
+        Run("wait 1");
+        while (Drive::Room() > 1) Put("flower_8", Drive::CurrentBoard().EmptyCells[0]->pos);
+        while (Drive::Room() > 0) Run("tap cell:3,3\nwait 0.2");
+    }
+};
+
+/// Disturbs every step of every lesson once. The parameter is the seed.
+class LongTutorialTest : public TutorialTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        options.seed = GetParam();
+        TutorialTest::SetUp();
+    }
+
+    static bool IsAllTaught() {
+        const auto& lessons = Get<AssetsManager>().RequireModuleSettings<TutorialsSettings>().Chains;
+        return std::ranges::all_of(lessons, [](const auto& each) { return Get<TutorialsManager>().IsChainCompleted(each->ID); });
+    }
+
+    void PlayAllLessons(const std::function<void()>& disturb) {
+        std::set<std::string> disturbed;
+        for (int move = 0; !IsAllTaught(); ++move) {
+            ASSERT_LT(move, 5000) << Step() << State().ToJson();
+            if (State().tutorial && disturbed.insert(*State().tutorial + Step()).second) {
+                disturb();
+            } else {
+                New<Drive::Playthrough>(Player())->Move();
+            }
+        }
+        Run("play level 3");
+        EXPECT_FALSE(Get<SaveManager>().IsLocked());
+    }
 };
 
 TEST_F(TutorialTest, ANewPlayerIsLedThroughMergingTheBasketAndAnOrder) {
@@ -78,6 +122,37 @@ TEST_F(TutorialTest, WhateverAMonkeyDoesFollowingTheHandEndsTheLessons) {
     EXPECT_TRUE(Get<TutorialsManager>().IsChainCompleted("Tutorial/BrookChain2"));
     EXPECT_FALSE(Get<SaveManager>().IsLocked());
 }
+
+TEST_F(TutorialTest, AFullBoardBringsTheLessonOfTheBag) {
+    Run("play tutorial");
+    FillTheBoard();
+    EXPECT_EQ(StepAfter("wait 1"), "PackItem");
+    Run("play tutorial");
+    EXPECT_THAT(Get<InventoryModel>().StoredItems(), testing::SizeIs(1));
+}
+
+TEST_F(TutorialTest, TheLessonOfTheBagDoesNotWaitForRoomInAFullOne) {
+    Run("play tutorial\nwait 1");
+    while (Get<InventoryModel>().EmptySlotsCount() > 0) {
+        Put("flower_1", {3, 4});
+        Run("wait 0.5\ndrag cell:3,4 name:BagButton");
+    }
+    FillTheBoard();
+    EXPECT_EQ(StepAfter("wait 1"), "AboutBag");
+}
+
+TEST_P(LongTutorialTest, NoMonkeyLeavesALessonStuck) {
+    PlayAllLessons([this] { Run("monkey 40"); });
+}
+
+TEST_P(LongTutorialTest, NoRestartLeavesALessonStuck) {
+    PlayAllLessons([this] {
+        Player().Wait(Player().Whim().Value());
+        Restart();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(LongSeeds, LongTutorialTest, testing::Range(1, 4));
 
 }  // namespace
 

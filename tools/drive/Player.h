@@ -17,6 +17,8 @@ namespace Fernhollow::Drive {
 /// finger and through the device. Points are pixels from the bottom left. What cannot be done throws a `CommandError`.
 class Player {
 public:
+    static constexpr int FrameRate = 60;
+
     /// Boots to the first playable frame. What commands print goes to the output.
     Player(PlayerOptions options, std::ostream& output);
     /// Quits, unless the run has ended already.
@@ -71,7 +73,6 @@ public:
     const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
 
 private:
-    static constexpr int FrameRate = 60;
     static constexpr double TapSeconds = 0.05;
 
     void Boot();

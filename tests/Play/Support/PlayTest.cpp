@@ -17,6 +17,7 @@
 #include "General/GameResources/GameResourcesManager.h"
 #include "General/GameResources/Logic/GameResourceLogic.h"
 #include "General/Tutorials/TutorialsSettings.h"
+#include "Subsystem/Localize/Localizer.h"
 #include "tools/bake/Data/DataBaker.h"
 #include "tools/drive/Game/GameKnowledge.h"
 
@@ -50,6 +51,8 @@ void PlayTest::CollectErrors() {
     Console::OnLine().Add(&AssetLibrary::Current(), [this](const ConsoleLine& line) {
         if (line.IsError()) _errors.push_back(line.text);
     });
+    Localizer::OnTermMissing().Add(&AssetLibrary::Current(),
+                                   [this](const std::string& term) { _errors.push_back("No text for the term " + term); });
 }
 
 void PlayTest::Stop() {

@@ -17,8 +17,8 @@ class BoardCell;
 class EntityInstance;
 
 /// The real game with its real content, played by the scripted player on an empty data folder. A scenario sets the
-/// scene through the services, and then acts only as a player could. It fails if the game logs an error; set
-/// FERNHOLLOW_TEST_LOG to see the log.
+/// scene through the services, and then acts only as a player could. It fails if the game logs an error or
+/// shows a term that has no text; set FERNHOLLOW_TEST_LOG to see the log.
 class PlayTest : public testing::Test {
 protected:
     using Names = std::vector<std::string>;

@@ -14,6 +14,7 @@
 #include "Submodule/MergeView/Board/BoardView.h"
 #include "tools/drive/Game/GameServices.h"
 #include "tools/drive/Game/GameState.h"
+#include "tools/drive/Game/Play/Playthrough.h"
 #include "tools/drive/Game/Pupil.h"
 #include "tools/drive/Player.h"
 
@@ -66,6 +67,11 @@ std::vector<Vec2> GameKnowledge::PlacesOfInterest() {
 bool GameKnowledge::TryRun(Player& player, const Words& command) {
     if (command == Words{"play", "tutorial"}) {
         PlayTutorial(player);
+        return true;
+    }
+    if (command.size() == 3 && command[0] == "play" && command[1] == "level") {
+        const int level = ToNumber<int>(command[2]);
+        player.Output() << New<Playthrough>(player)->Reach(level).ToText();
         return true;
     }
     if (command == Words{"skip", "tutorials"}) {

@@ -5,6 +5,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Widgets/Controls/Selectable.h"
 #include "Engine/Widgets/Scrolling/ScrollView.h"
+#include "Game/Navigation/ScrollSwipeSwitcher.h"
 #include "General/Tutorials/Overlay/ITutorialViewController.h"
 #include "Subsystem/UI/UIHierarchy.h"
 
@@ -35,6 +36,7 @@ void InputHold::DisableSelectables() {
 
 void InputHold::DisableScrolls() {
     DisableAll<ScrollView>();
+    DisableAll<ScrollSwipeSwitcher>();
 }
 
 void InputHold::Restore() {

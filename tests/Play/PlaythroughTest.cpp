@@ -1,0 +1,41 @@
+#include "tools/drive/Game/Play/Playthrough.h"
+
+#include "General/Tutorials/TutorialsManager.h"
+#include "General/Tutorials/TutorialsSettings.h"
+#include "Subsystem/AssetsManager/AssetsManager.h"
+#include "tests/Play/Support/PlayTest.h"
+
+namespace Fernhollow {
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr double Minute = 60;
+
+using PlaythroughTest = PlayTest;
+using LongPlaythroughTest = PlayTest;
+
+TEST_F(PlaythroughTest, APlayerWithNothingToPlaySaysThatItIsStuck) {
+    Start();
+    ClearBoard();
+    EXPECT_THAT([this] { Run("play level 2"); }, ThrowsMessage<Drive::CommandError>(HasSubstr("first_bud")));
+}
+
+TEST_F(LongPlaythroughTest, ANewPlayerReachesTheLastLevelAtAGoodPaceWithoutPaying) {
+    withTutorials = true;
+    Start();
+    const Drive::Pace pace = New<Drive::Playthrough>(Player())->Reach(15);
+
+    EXPECT_LE(pace.firstMerge.value(), 10);
+    EXPECT_LE(pace.levels.front().reached, 4 * Minute);
+    EXPECT_GE(pace.firstEnergyWait.value(), 15 * Minute);
+    for (const auto& lesson : Get<AssetsManager>().RequireModuleSettings<TutorialsSettings>().Chains) {
+        EXPECT_TRUE(Get<TutorialsManager>().IsChainCompleted(lesson->ID)) << lesson->ID;
+    }
+}
+
+}  // namespace
+
+}  // namespace Fernhollow
