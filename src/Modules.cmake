@@ -95,7 +95,7 @@ module(Submodule/MergeView Core/Bank Core/Merge General/Tutorials Submodule/FXCo
 module(Submodule/MergeInventory General/ResourcesUI Submodule/MergeView Subsystem/MechanicNotifications)
 module(Submodule/MergePanels General/ResourcesUI Submodule/MergeView Subsystem/MechanicNotifications)
 module(Submodule/Brook.Quests Core/Merge)
-module(Submodule/Pets.Quests Core/Merge)
+module(Submodule/Pets.Quests Core/Pets Submodule/Brook.Quests)
 module(Submodule/Merge.Analytic Submodule/MergeInventory Submodule/MergeView Subsystem/Analytics)
 module(Submodule/Pets.Analytic Submodule/PetsInSlots Subsystem/Analytics)
 module(Submodule/IconHolders Core/Merge)
