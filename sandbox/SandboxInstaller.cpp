@@ -2,6 +2,15 @@
 
 #include "Core/Analytics/DialogsAnalyticManager.h"
 #include "Core/Analytics/GeneralAnalyticParamsManager.h"
+#include "Core/Customizations/Models/PetCustomizationModelFactory.h"
+#include "Core/Customizations/Models/RoomCustomizationModelFactory.h"
+#include "Core/Customizations/PetsCustomizationsManager.h"
+#include "Core/Customizations/Rewards/CustomizationRandomRewardsManager.h"
+#include "Core/Customizations/Rewards/ItemCustomizationHandlers.h"
+#include "Core/Customizations/Rewards/ItemsDuster.h"
+#include "Core/Customizations/Rewards/RandomCustomizationQuestResourcesHandler.h"
+#include "Core/Customizations/RoomsCustomizationsManager.h"
+#include "Core/Customizations/Skins/SkeletonSkinModel.h"
 #include "Core/Pets/Interaction/GetPetInteractionsSettingsCommand.h"
 #include "Core/Pets/Interaction/PetsInteractionManager.h"
 #include "Core/Pets/Interaction/PetsInteractionMediator.h"
@@ -17,6 +26,7 @@
 #include "Core/Slots/Rewards/SlotQuestHandlers.h"
 #include "Core/Slots/RoomInitializer.h"
 #include "Core/Slots/SlotsManager.h"
+#include "Engine/Injection/Factory.h"
 #include "Engine/Reflection/Describe.h"
 #include "Game/BankOffers/BankAnalyticManager.h"
 #include "Game/BankOffers/DailyDeals/DailyDealsManager.h"
@@ -26,13 +36,29 @@
 #include "Game/Boot/Bindings.h"
 #include "Game/Pets/Rewards/GivePetRewardsCommand.h"
 #include "Modules/Tools/Commands/CommandLocator.h"
+#include "Prestige/PrestigeManager.h"
 #include "Prestige/PrestigeRewardsManager.h"
+#include "Submodule/Brook.Quests/PetChains/BrookAdditionalQuestsManager.h"
+#include "Submodule/Brook.Quests/Pool/BrookPoolQuestSource.h"
+#include "Submodule/Brook.Quests/Pool/BrookQuestPool.h"
+#include "Submodule/Brook.Quests/Pool/BrookQuestPoolElement.h"
+#include "Submodule/Brook.Quests/Pool/BrookStartQuestSource.h"
 #include "Submodule/Pets.Analytic/PetAnalyticManager.h"
 #include "Submodule/Pets.Analytic/PetInSlotAnalyticManager.h"
 #include "Submodule/Pets.Analytic/SlotAnalyticManager.h"
+#include "Submodule/Pets.Quests/Generator/QuestGenerator.h"
+#include "Submodule/Pets.Quests/PetLevelProvider.h"
+#include "Submodule/Pets.Quests/PetsExcitedStateManagerAndQuestsMediator.h"
+#include "Submodule/Pets.Quests/PetsQuestsSource.h"
+#include "Submodule/Pets.Quests/Rewards/PetDemandQuestResourcesHandler.h"
+#include "Submodule/Pets.Quests/Rewards/PetEvolutionPointsQuestResourcesHandler.h"
+#include "Submodule/Pets.Quests/Sources/QuestGeneratorWithStartedChains.h"
+#include "Submodule/Pets.Quests/Sources/StartedQuestsSource.h"
 #include "Submodule/PetsGenerator/PetGenerator.h"
 #include "Submodule/PetsGenerator/PetPriceDataProvider.h"
 #include "Submodule/PetsInSlots/PetsInSlotsManager.h"
+#include "sandbox/Pets/CustomizationIcons.h"
+#include "sandbox/Pets/NewPetQuests.h"
 
 namespace Fernhollow {
 
@@ -51,10 +77,39 @@ void BindPets(DiContainer& container) {
     BindInterfacesAndSelfTo<PetAnalyticManager, PetInSlotAnalyticManager, SlotAnalyticManager>(container);
 }
 
+void BindCustomizations(DiContainer& container) {
+    BindInterfacesAndSelfTo<PetsCustomizationsManager, RoomsCustomizationsManager, PrestigeManager>(container);
+    BindInterfacesAndSelfTo<PetCustomizationQuestResourcesHandler, RoomCustomizationQuestResourcesHandler>(container);
+    BindInterfacesAndSelfTo<CustomizationRandomRewardsManager, ItemsDuster, CustomizationIcons>(container);
+    BindInterfacesAndSelfTo<RandomCustomizationQuestResourcesHandler>(container);
+    BindInterfacesAndSelfTo<PetCustomizationModelFactory, RoomCustomizationModelFactory>(container);
+    BindInterfacesAndSelfTo<PetCustomizationModelWithInteractionFactory>(container);
+    BindInterfacesAndSelfTo<PetCustomizationModelWithoutInteractionFactory>(container);
+    container.BindFactory<Factory<SkeletonSkinModel, std::string>>();
+}
+
+void BindPetQuests(DiContainer& container) {
+    // Of the three sources, only the one that joins the others answers as the `IQuestSource`.
+    container.Bind<StartedQuestsSource>().AsSelf().As<ILoader>().As<ISaveEntity>();
+    container.Bind<QuestGenerator>().AsSelf().As<ILoader>().As<ISaveEntity>();
+    BindInterfacesAndSelfTo<QuestGeneratorWithStartedChains, PetsQuestsSource, NewPetQuests>(container);
+    BindInterfacesAndSelfTo<PetDemandQuestResourcesHandler, PetEvolutionPointsQuestResourcesHandler>(container);
+    BindInterfacesAndSelfTo<PetsExcitedStateManagerAndQuestsMediator>(container);
+}
+
+void BindOrderPool(DiContainer& container) {
+    BindInterfacesAndSelfTo<BrookQuestPool, BrookQuestPoolResourcesHandler, BrookStartQuestSource>(container);
+    container.Bind<BrookPoolQuestSource>().AsSelf().As<ILoader>().As<ISaveEntity>();
+    BindInterfacesAndSelfTo<PetLevelProvider, BrookAdditionalQuestsManager>(container);
+}
+
 }  // namespace
 
 void SandboxInstaller::InstallBindings(DiContainer& container) {
     BindPets(container);
+    BindCustomizations(container);
+    BindPetQuests(container);
+    BindOrderPool(container);
     BindInterfacesAndSelfTo<GeneralAnalyticParamsManager, BankAnalyticManager, DialogsAnalyticManager>(container);
     BindInterfacesAndSelfTo<DailyDealsManager, CurrencyConverts, BankOffersGenerator>(container);
     container.BindFactory<BankOfferItemView::Pool>(PoolSource{_offerViewTemplate, GetObject()});

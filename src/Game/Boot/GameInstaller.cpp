@@ -54,6 +54,7 @@
 #include "Submodule/Brook.Quests/Data/QuestPortraitProvider.h"
 #include "Submodule/Brook.Quests/Flow/BrookQuestsManager.h"
 #include "Submodule/Brook.Quests/Generator/QuestsGenerator.h"
+#include "Submodule/Brook.Quests/Pool/BrookQuestCountProvider.h"
 #include "Submodule/Brook.Quests/QuestHelper.h"
 #include "Submodule/FXCollectBonus/FXCollectBonusManager.h"
 #include "Submodule/FXMediator/FXMediator.h"
@@ -116,7 +117,7 @@ void BindQuests(DiContainer& container) {
     BindInterfacesAndSelfTo<QuestHelper, RequirementsManager, ExchangeManager, QuestsManager>(container);
     BindInterfacesAndSelfTo<FreeTicketsQuestResourcesHandler, QuestRequirementsHolder>(container);
     BindInterfacesAndSelfTo<BrookQuestsManager, QuestPortraitProvider, QuestsGenerator>(container);
-    BindInterfacesAndSelfTo<BrookPlayerLevelProvider>(container);
+    BindInterfacesAndSelfTo<BrookPlayerLevelProvider, BrookQuestCountProvider>(container);
     container.BindFactory<QuestGeneratorBucketBehaviour::Factory>();
 }
 

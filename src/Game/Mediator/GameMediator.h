@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Bank/IBankMediator.h"
+#include "Core/Customizations/ICustomizationMediator.h"
 #include "Core/Merge/Rules/IMergeMediator.h"
 #include "Core/Pets/IPetMediator.h"
 #include "Engine/Reflection/Resolver.h"
@@ -19,6 +20,7 @@ class UIManager;
 /// Joins the modules: what they report becomes a tutorial trigger, a toast or a window. Its services are looked up on
 /// first use, because most of them need the mediator to be constructed.
 class GameMediator final : public IBankMediator,
+                           public ICustomizationMediator,
                            public IGameMediator,
                            public IMergeInventoryMediator,
                            public IMergeMediator,
@@ -32,6 +34,8 @@ public:
     bool CanStartInAppPurchase(bool isShowWindow) override;
     /// Whoever reports it shows the way to the shop itself.
     void NoCurrency(IModel*) override {}
+
+    void PetAddedToCustomization() override {}
 
     void GameStarted() override;
     void GameStateSwitched(bool closeWindows) override;
