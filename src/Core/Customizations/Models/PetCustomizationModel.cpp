@@ -19,7 +19,7 @@ PetCustomizationModel::PetCustomizationModel(const Pet& pet, const PetCustomizat
       _slotsModel(slotsModel),
       _slots(MakePetSlots(data.Slots(), equipped)),
       _outfit(data.Prestige(), equipped) {
-    stateMachine.SetStates(StatesOf(pet.Evolution().AnimationSettings()));
+    if (const auto* animations = pet.Evolution().AnimationSettings()) stateMachine.SetStates(StatesOf(animations));
     stateMachine.OnStateChanged.Add(this, &PetCustomizationModel::HandleStateChanged);
 }
 

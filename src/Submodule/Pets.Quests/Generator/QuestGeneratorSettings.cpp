@@ -1,8 +1,14 @@
 #include "Submodule/Pets.Quests/Generator/QuestGeneratorSettings.h"
 
+#include <fmt/ranges.h>
+
 #include "Engine/Reflection/Describe.h"
 
 namespace Fernhollow {
+
+std::string Pets::QuestSettings::ToString() const {
+    return fmt::format("Reward: {}, MainItemDifficult: {}, AdditionalItemsDifficult: {}", Reward, MainItemDifficult, fmt::join(AdditionalItemsDifficult, ","));
+}
 
 DESCRIBE(GlobalCoefficients) {
     type.Field("DemandCoefficient", &GlobalCoefficients::DemandCoefficient)

@@ -29,7 +29,22 @@ struct DemandWithMergeChains {
     std::vector<QuestMergeChainWeighted> WeightedMergeChains;
 };
 
+/// How hard one kind of pet is to please, by evolution level. The generator does not read it.
+struct PetDifficult {
+    IDBinding PetId;
+    OrderedMap<int, float> DifficultByLevel;
+};
+
 namespace Pets {
+
+/// A difficulty with its reward, for trying the generator out.
+struct QuestSettings {
+    std::string ToString() const;
+
+    float Reward = 0;
+    float MainItemDifficult = 0;
+    std::vector<float> AdditionalItemsDifficult;
+};
 
 /// How the pets' quests are generated. The daily deals draw from the same chains.
 class QuestGeneratorSettings final : public ModuleSettings {
