@@ -1,9 +1,12 @@
 #include "tools/drive/Game/Play/Playthrough.h"
 
+#include "Core/Merge/Board/Board.h"
+#include "Core/Merge/Board/BoardCell.h"
 #include "General/Tutorials/TutorialsManager.h"
 #include "General/Tutorials/TutorialsSettings.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
 #include "tests/Play/Support/PlayTest.h"
+#include "tools/drive/Game/Play/Pieces.h"
 
 namespace Fernhollow {
 
@@ -21,6 +24,15 @@ TEST_F(PlaythroughTest, APlayerWithNothingToPlaySaysThatItIsStuck) {
     Start();
     ClearBoard();
     EXPECT_THAT([this] { Run("play level 2"); }, ThrowsMessage<Drive::CommandError>(HasSubstr("first_bud")));
+}
+
+TEST_F(LongPlaythroughTest, ABoardFullOfWhatNobodyWantsIsNoDeadEnd) {
+    Start();
+    Run("play level 2");
+    Put("sewbox_1", Drive::CurrentBoard().EmptyCells[0]->pos);
+    while (Drive::Room() > 0) Put("pond_7", Drive::CurrentBoard().EmptyCells[0]->pos);
+    Run("play level 3");
+    EXPECT_THAT(Drive::PiecesInBag(), testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(LongPlaythroughTest, ANewPlayerReachesTheLastLevelAtAGoodPaceWithoutPaying) {

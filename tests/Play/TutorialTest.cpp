@@ -34,6 +34,15 @@ protected:
     }
     void ReadOn() { Run("wait 1\ntap at:540,960\nwait 1"); }
 
+    void Move() { New<Drive::Playthrough>(Player())->Move(); }
+    void PlayUntil(const std::string& step) {
+        for (int move = 0; Step() != step; ++move) {
+            ASSERT_LT(move, 1000) << step;
+            // Following the hand would also make the first move of the awaited step.
+            Step() == "ComeToBoard" || Step() == "StayOnBoard" ? Player().Frames() : Move();
+        }
+    }
+
     /// Has the basket take the last empty cell.
     void FillTheBoard() {
         Run("wait 1");
@@ -62,7 +71,7 @@ protected:
             if (State().tutorial && disturbed.insert(*State().tutorial + Step()).second) {
                 disturb();
             } else {
-                New<Drive::Playthrough>(Player())->Move();
+                Move();
             }
         }
         Run("play level 3");
@@ -123,6 +132,23 @@ TEST_F(TutorialTest, WhateverAMonkeyDoesFollowingTheHandEndsTheLessons) {
     EXPECT_FALSE(Get<SaveManager>().IsLocked());
 }
 
+TEST_F(TutorialTest, TheFirstGiftAndTheFirstCoinsLeadToTheInboxAndTheWagon) {
+    PlayUntil("TapInbox");
+    const int energy = Balance(GameResourceType::Energy);
+    EXPECT_EQ(StepAfter("wait 1\ntap name:InboxButton"), "CollectEnergy");
+    Run("play tutorial");
+    EXPECT_GE(Balance(GameResourceType::Energy), energy + 2);
+
+    PlayUntil("OpenMap");
+    EXPECT_EQ(StepAfter("wait 1\ntap name:MapButton"), "TapWagon");
+    Player().Wait(1);
+    // The sign is a button of its own, but counts as the wagon.
+    Player().Tap(Player().LocateEvenIfCovered("name:Wagon/Ticker/Plate"));
+    EXPECT_EQ(StepAfter("wait 1"), "BuyWagon");
+    Run("tap text:Buy\nwait 5");
+    EXPECT_THAT(State().windows, testing::ElementsAre("LevelUpWindow"));
+}
+
 TEST_F(TutorialTest, AFullBoardBringsTheLessonOfTheBag) {
     Run("play tutorial");
     FillTheBoard();
@@ -152,7 +178,7 @@ TEST_P(LongTutorialTest, NoRestartLeavesALessonStuck) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(LongSeeds, LongTutorialTest, testing::Range(1, 4));
+INSTANTIATE_TEST_SUITE_P(LongSeeds, LongTutorialTest, testing::Range(1, 6));
 
 }  // namespace
 

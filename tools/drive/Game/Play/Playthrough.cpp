@@ -29,6 +29,8 @@ namespace {
 // Several times what the largest ones take.
 constexpr int MostMovesForAnOrder = 1500;
 constexpr int MostOrdersForALevel = 60;
+/// Long enough for any generator to recharge and any bubble to burst.
+constexpr int MostRestsInARow = 20;
 
 constexpr double GlanceSeconds = 0.5;
 constexpr double RechargeSeconds = 15;
@@ -74,9 +76,11 @@ void Playthrough::GiveUp(const std::string& reason) const {
 void Playthrough::Move() {
     if (Service<TutorialsManager>().IsActiveTutorial()) return FollowTheHand(_player);
     if (IsAtLeisure()) {
-        if (!Builder(_hand).TryLeaveBoard() && !Merger(_hand).TryMove()) Rest();
+        if (!Builder(_hand).TryLeaveBoard() && !Merger(_hand).TryMove()) return Rest();
+        _restsInARow = 0;
         return;
     }
+    if (_hand.TryPress("PurchasePrompt/Sheet/Body/Cancel")) return;
     const bool hasWindow = Service<UIManager>().IsSomeWindowShowing();
     if (IsStaging() || !(hasWindow ? TryDismissWindow() : Builder(_hand).TryWork())) _player.Wait(GlanceSeconds);
 }
@@ -91,6 +95,7 @@ void Playthrough::Rest() {
     // Rewards may be on their way to the inbox, and new cards to the row.
     _player.Wait(4 * GlanceSeconds);
     if (!IsAtLeisure() || Merger(_hand).TryMove()) return;
+    if (++_restsInARow > MostRestsInARow) GiveUp("there is no move, and waiting brings none");
 
     if (Service<GameResourcesManager>().GetResource(GameResourceType::Energy)->Amount() > 0) {
         _sofar.rechargeSeconds += RechargeSeconds;

@@ -29,6 +29,7 @@ private:
     const int64_t _firstFrame;
     Pace _pace;
     Pace::Level _sofar;
+    int _restsInARow = 0;
     int _movesSinceOrder = 0;
     int _ordersSinceLevel = 0;
 };
