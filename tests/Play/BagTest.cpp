@@ -46,7 +46,8 @@ protected:
     }
     void OpenBag() { Run("wait 0.5\ntap name:BagButton\nwait 0.5"); }
     void TapSlot(int index) {
-        const auto& slots = Get<UIManager>().activeWindow()->GetObject().Find("Panel/Body/Pages/Items/Slots")->Children();
+        const auto& slots =
+            Get<UIManager>().activeWindow()->GetObject().Find("Panel/Body/Pages/Items/Slots")->Children();
         Player().Tap(Camera::Main().WorldToScreen(slots.at(index)->Position()));
     }
 

@@ -1,3 +1,4 @@
+#include "Core/Merge/Board/BoardCell.h"
 #include "Core/Merge/Generators/IMergeItemSpawner.h"
 #include "Core/Merge/Generators/MergeItemSpawnerCooldownBehaviour.h"
 #include "Core/Merge/Rewards/RewardsQueueManager.h"
@@ -6,10 +7,9 @@
 #include "General/Entities/EntityModel.h"
 #include "General/FreeTickets/FreeTicketType.h"
 #include "General/FreeTickets/FreeTicketsManager.h"
+#include "General/GameResources/GameResourcesManager.h"
 #include "Submodule/MergeView/Input/SelectedItemControllerBase.h"
 #include "Subsystem/UI/UIManager.h"
-#include "General/GameResources/GameResourcesManager.h"
-#include "Core/Merge/Board/BoardCell.h"
 #include "tests/Play/Support/PlayTest.h"
 
 namespace Fernhollow {
@@ -25,13 +25,16 @@ protected:
         ClearBoard();
     }
 
-    void Select(Vec2Int cell) { Run("wait 0.4\ntap cell:" + std::to_string(cell.x) + "," + std::to_string(cell.y) + "\nwait 0.2"); }
+    void Select(Vec2Int cell) {
+        Run("wait 0.4\ntap cell:" + std::to_string(cell.x) + "," + std::to_string(cell.y) + "\nwait 0.2");
+    }
 
     /// Those of the panel's buttons that can be tapped.
     Names Buttons() {
         const std::string targets = Run("targets");
         Names shown{"Sell", "Remove", "Undo", "Skip", "Open"};
-        std::erase_if(shown, [&](const std::string& name) { return targets.find("ItemPanel/" + name) == targets.npos; });
+        std::erase_if(shown,
+                      [&](const std::string& name) { return targets.find("ItemPanel/" + name) == targets.npos; });
         return shown;
     }
 

@@ -1,5 +1,3 @@
-#include "tools/drive/Game/Play/Playthrough.h"
-
 #include "Core/Merge/Board/Board.h"
 #include "Core/Merge/Board/BoardCell.h"
 #include "General/Tutorials/TutorialsManager.h"
@@ -7,6 +5,7 @@
 #include "Subsystem/AssetsManager/AssetsManager.h"
 #include "tests/Play/Support/PlayTest.h"
 #include "tools/drive/Game/Play/Pieces.h"
+#include "tools/drive/Game/Play/Playthrough.h"
 
 namespace Fernhollow {
 

@@ -61,7 +61,8 @@ protected:
 
     static bool IsAllTaught() {
         const auto& lessons = Get<AssetsManager>().RequireModuleSettings<TutorialsSettings>().Chains;
-        return std::ranges::all_of(lessons, [](const auto& each) { return Get<TutorialsManager>().IsChainCompleted(each->ID); });
+        return std::ranges::all_of(lessons,
+                                   [](const auto& each) { return Get<TutorialsManager>().IsChainCompleted(each->ID); });
     }
 
     void PlayAllLessons(const std::function<void()>& disturb) {

@@ -58,7 +58,9 @@ protected:
         for (const auto& item : Get<RewardsQueueManager>().items) names.push_back(item->AssetName);
         return names;
     }
-    static void Give(GameResourceType type, int amount) { Get<GameResourcesManager>().AddResource(type, amount, "Test"); }
+    static void Give(GameResourceType type, int amount) {
+        Get<GameResourcesManager>().AddResource(type, amount, "Test");
+    }
 
     void GoTo(const MultiEnum& screen) {
         Get<IGameStateController>().SwitchGame(screen);
@@ -74,7 +76,8 @@ protected:
         const Ref<Quest> order = BoardQuests::Active(Get<QuestsManager>()).front();
         int cell = 0;
         for (const auto& need : order->requirements) {
-            for (int i = 0; i < need->amount; ++i) Put(need->As<MergeItemQuestElement>()->entityModel->AssetName, {cell++, 4});
+            for (int i = 0; i < need->amount; ++i)
+                Put(need->As<MergeItemQuestElement>()->entityModel->AssetName, {cell++, 4});
         }
         Run("wait 1\ntap text:Give\nwait 2");
     }
@@ -241,7 +244,6 @@ TEST_F(VillageTest, TheBuildingsCarryAPlayerToTheLastLevelWithoutADeadEnd) {
     Run("tap name:Village/Wagon\nwait 0.5\ntap name:Body/Action");
     EXPECT_FALSE(OnMap("BuildingWindow").ActiveSelf());
 }
-
 
 }  // namespace
 

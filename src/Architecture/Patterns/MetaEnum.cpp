@@ -19,7 +19,8 @@ void MetaEnum::Init() {
     auto& enums = PerRun<Registry>().enums;
     enums.clear();
     MultitonAssets::Init();
-    for (const MetaEnum* asset : Objects()) std::ranges::copy(asset->values, std::back_inserter(enums[asset->enumName]));
+    for (const MetaEnum* asset : Objects())
+        std::ranges::copy(asset->values, std::back_inserter(enums[asset->enumName]));
 }
 
 std::vector<std::string> MetaEnum::GetEnums() {
@@ -38,7 +39,9 @@ DESCRIBE(MultiEnumAsset) {
 }
 
 DESCRIBE(MetaEnum) {
-    type.Field("enumName", &MetaEnum::enumName).Field("values", &MetaEnum::values).Field("EnumName", &MetaEnum::EnumName);
+    type.Field("enumName", &MetaEnum::enumName)
+        .Field("values", &MetaEnum::values)
+        .Field("EnumName", &MetaEnum::EnumName);
 }
 
 }  // namespace Fernhollow

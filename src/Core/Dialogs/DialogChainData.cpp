@@ -1,6 +1,7 @@
 #include "Core/Dialogs/DialogChainData.h"
 
 #include <algorithm>
+
 #include "Architecture/Logger/Log.h"
 #include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Describe.h"

@@ -1,6 +1,7 @@
 #include "Core/Dialogs/DialogQuestResourcesHandler.h"
 
 #include <algorithm>
+
 #include "Core/Dialogs/DialogQuestElement.h"
 #include "Core/Dialogs/DialogsManager.h"
 #include "Engine/Reflection/Describe.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "Architecture/Patterns/BaseModel.h"
 #include "General/Quests/Quest.h"
 

@@ -1,6 +1,7 @@
 #include "Core/Dialogs/DialogsManager.h"
 
 #include <algorithm>
+
 #include "Architecture/Logger/Log.h"
 #include "Engine/Reflection/Describe.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"

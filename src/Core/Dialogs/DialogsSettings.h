@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "Architecture/IDUtils/IIDKeeper.h"
 #include "Core/Dialogs/MessageSettings.h"
 #include "Engine/Object/OrderedMap.h"

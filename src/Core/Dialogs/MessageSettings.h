@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "Engine/Object/Ref.h"
 #include "Engine/System/Color.h"
 #include "General/Quests/QuestElement.h"

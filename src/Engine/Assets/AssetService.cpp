@@ -65,7 +65,8 @@ AssetOperation& AssetService::Instantiate(const AssetLocation* location, Instant
     });
 }
 
-AssetOperation& AssetService::LoadScene(const AssetLocation* location, LoadSceneMode mode, ExtraBindings extraBindings) {
+AssetOperation& AssetService::LoadScene(const AssetLocation* location, LoadSceneMode mode,
+                                        ExtraBindings extraBindings) {
     return ScheduleHeld([location, mode, extraBindings = std::move(extraBindings)] {
         const auto& scene = dynamic_cast<SceneAsset&>(AssetLibrary::Current().Load(Required(location)));
         return &Scenes::Current().Load(scene.Root(), mode, extraBindings);

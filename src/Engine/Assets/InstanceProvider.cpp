@@ -6,7 +6,8 @@
 
 namespace Fernhollow::Engine {
 
-SceneObject& InstanceProvider::ProvideInstance(AssetOperation& templateLoad, const InstantiationParameters& parameters) {
+SceneObject& InstanceProvider::ProvideInstance(AssetOperation& templateLoad,
+                                               const InstantiationParameters& parameters) {
     SceneObject& instance = CreateInstance(*Ref<SceneObject>(Cast<SceneObject>(templateLoad.Result())), parameters);
     if (parameters.Position) instance.SetPosition(*parameters.Position);
     if (parameters.Rotation) instance.SetRotation(*parameters.Rotation - instance.Parent()->WorldRotation());

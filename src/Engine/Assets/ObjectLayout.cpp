@@ -14,14 +14,12 @@ using Pivot = ObjectLayout::Pivot;
 using Scale = ObjectLayout::Scale;
 
 constexpr std::pair<std::string_view, Anchors> NamedAnchors[] = {
-    {"top-left", {0, 1, 0, 1}},           {"top", {0.5f, 1, 0.5f, 1}},
-    {"top-right", {1, 1, 1, 1}},          {"left", {0, 0.5f, 0, 0.5f}},
-    {"center", {0.5f, 0.5f, 0.5f, 0.5f}}, {"right", {1, 0.5f, 1, 0.5f}},
-    {"bottom-left", {0, 0, 0, 0}},        {"bottom", {0.5f, 0, 0.5f, 0}},
-    {"bottom-right", {1, 0, 1, 0}},       {"stretch", {0, 0, 1, 1}},
-    {"stretch-top", {0, 1, 1, 1}},        {"stretch-middle", {0, 0.5f, 1, 0.5f}},
-    {"stretch-bottom", {0, 0, 1, 0}},     {"stretch-left", {0, 0, 0, 1}},
-    {"stretch-center", {0.5f, 0, 0.5f, 1}}, {"stretch-right", {1, 0, 1, 1}},
+    {"top-left", {0, 1, 0, 1}},       {"top", {0.5f, 1, 0.5f, 1}},          {"top-right", {1, 1, 1, 1}},
+    {"left", {0, 0.5f, 0, 0.5f}},     {"center", {0.5f, 0.5f, 0.5f, 0.5f}}, {"right", {1, 0.5f, 1, 0.5f}},
+    {"bottom-left", {0, 0, 0, 0}},    {"bottom", {0.5f, 0, 0.5f, 0}},       {"bottom-right", {1, 0, 1, 0}},
+    {"stretch", {0, 0, 1, 1}},        {"stretch-top", {0, 1, 1, 1}},        {"stretch-middle", {0, 0.5f, 1, 0.5f}},
+    {"stretch-bottom", {0, 0, 1, 0}}, {"stretch-left", {0, 0, 0, 1}},       {"stretch-center", {0.5f, 0, 0.5f, 1}},
+    {"stretch-right", {1, 0, 1, 1}},
 };
 
 float Number(const std::string& text) {

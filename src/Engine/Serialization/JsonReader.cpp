@@ -181,7 +181,8 @@ void JsonReader::ReadCollection(const JsonNode& node, const Type& type, void* ad
 void JsonReader::ReadEntry(const std::string* key, const JsonNode& node, const Type& type, void* collection) {
     const Type::Shape& shape = type.shape;
     const Type& elementType = shape.element();
-    const bool holdsRecords = elementType.shape.kind == Kind::Reference && Json::StoresTypeName(elementType.shape.element());
+    const bool holdsRecords =
+        elementType.shape.kind == Kind::Reference && Json::StoresTypeName(elementType.shape.element());
     if (node.is_null() && holdsRecords && _mode == Mode::Save) return;
 
     const Value keyValue = key ? Value::Blank(shape.key()) : Value();

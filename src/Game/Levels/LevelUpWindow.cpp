@@ -64,7 +64,8 @@ Task<> LevelUpWindow::FlyRewards() {
     for (const auto& [reward, view] : _rewardHolder->RewardViews()) {
         const TaskSource<> landing;
         if (!first) first = landing.GetTask();
-        FlyReward(*_fxCollectBonusManager, *_fxMediator, *reward, view->GetObject(), [landing] { landing.SetResult(); });
+        FlyReward(*_fxCollectBonusManager, *_fxMediator, *reward, view->GetObject(),
+                  [landing] { landing.SetResult(); });
     }
     return first.value_or(Task<>());
 }

@@ -1,9 +1,9 @@
 #include "Game/Map/MapBtnController.h"
 
 #include "Engine/Reflection/Describe.h"
-#include "Subsystem/NotificationBadge/SimpleBadge.h"
 #include "Game/Buildings/BuildingsManager.h"
 #include "General/GameResources/GameResourcesManager.h"
+#include "Subsystem/NotificationBadge/SimpleBadge.h"
 
 namespace Fernhollow {
 
@@ -13,7 +13,8 @@ void MapBtnController::Construct(GameResourcesManager& gameResourcesManager, Bui
 }
 
 void MapBtnController::WhenStarted() {
-    _gameResourcesManager->OnResourceChanged.Add(this, [this](GameResourceType, int, const std::string&) { UpdateView(); });
+    _gameResourcesManager->OnResourceChanged.Add(this,
+                                                 [this](GameResourceType, int, const std::string&) { UpdateView(); });
     UpdateView();
 }
 

@@ -220,7 +220,8 @@ Routine MapScreenView::CheckNewDialog(Weak<BuildingController> building) {
 
 void MapScreenView::SpawnCollectFX(const Quest& quest, SceneObject& from) {
     QuestElements rewards = quest.rewards;
-    std::ranges::stable_partition(rewards, [](const Ref<QuestElement>& each) { return !each->As<MergeItemQuestElement>(); });
+    std::ranges::stable_partition(rewards,
+                                  [](const Ref<QuestElement>& each) { return !each->As<MergeItemQuestElement>(); });
     for (const auto& reward : rewards) FlyReward(*_fxCollectBonusManager, *_fxMediator, *reward, from);
 }
 

@@ -29,9 +29,9 @@ class UIWindow;
 /// level-up, the buildings that this opens, and the next piece of the story.
 class MapScreenView final : public ScreenView {
 public:
-    void Construct(BuildingsManager& buildingsManager, UIManager& uiManager, UIBlocker& uiBlocker, FXMediator& fxMediator,
-                   FXCollectBonusManager& fxCollectBonusManager, IPlayerLevelProvider& playerLevelProvider,
-                   DialogsManager& dialogsManager);
+    void Construct(BuildingsManager& buildingsManager, UIManager& uiManager, UIBlocker& uiBlocker,
+                   FXMediator& fxMediator, FXCollectBonusManager& fxCollectBonusManager,
+                   IPlayerLevelProvider& playerLevelProvider, DialogsManager& dialogsManager);
 
     void SetActive(bool active) override;
     /// Goes to the first building whose next step can be paid, if there is one.

@@ -17,7 +17,8 @@ bool MapButtonMechanic::IsReached() const {
 
 void MapButtonMechanic::Subscribe() {
     if (!IsClosed()) return;
-    _gameResourcesManager->OnResourceChanged.Add(this, [this](GameResourceType, int, const std::string&) { OpenIfReached(); });
+    _gameResourcesManager->OnResourceChanged.Add(
+        this, [this](GameResourceType, int, const std::string&) { OpenIfReached(); });
 }
 
 void MapButtonMechanic::Unsubscribe() {
@@ -29,7 +30,8 @@ void MapButtonMechanic::UpdateView() {
 }
 
 DESCRIBE(MapButtonMechanic) {
-    type.Field("_unlockResource", &MapButtonMechanic::_unlockResource).Field("_mapButton", &MapButtonMechanic::_mapButton);
+    type.Field("_unlockResource", &MapButtonMechanic::_unlockResource)
+        .Field("_mapButton", &MapButtonMechanic::_mapButton);
 }
 
 }  // namespace Fernhollow

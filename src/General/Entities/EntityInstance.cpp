@@ -12,7 +12,8 @@
 namespace Fernhollow {
 namespace {
 
-void Trace(fmt::format_string<const std::string&, const std::string&> line, const Type& type, const std::string& subject) {
+void Trace(fmt::format_string<const std::string&, const std::string&> line, const Type& type,
+           const std::string& subject) {
     if (Console::IsVerbose()) Console::Message(fmt::format(line, type.FullName(), subject));
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "General/Quests/QuestElement.h"
 #include "Architecture/Patterns/MultiEnum.h"
+#include "General/Quests/QuestElement.h"
 
 namespace Fernhollow {
 

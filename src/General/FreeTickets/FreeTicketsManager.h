@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Architecture/Loader/ILoader.h"
+#include "Architecture/Patterns/MultiEnum.h"
 #include "Engine/Object/Event.h"
 #include "Engine/Object/OrderedMap.h"
-#include "Architecture/Patterns/MultiEnum.h"
 #include "Subsystem/Save/ISaveEntity.h"
 #include "Subsystem/Save/SaveObject.h"
 

@@ -6,8 +6,7 @@ namespace Fernhollow {
 
 DESCRIBE(GameResourceType) {
     using enum GameResourceType;
-    type
-        .Value("None", None)
+    type.Value("None", None)
         .Value("Crystals", Crystals)
         .Value("Coins", Coins)
         .Value("Energy", Energy)
@@ -22,8 +21,7 @@ DESCRIBE(GameResourceType) {
         .Value("Instrument_7", Instrument_7)
         .Value("Instrument_8", Instrument_8)
         .Value("Instrument_9", Instrument_9)
-        .Value("Instrument_10", Instrument_10)
-;
+        .Value("Instrument_10", Instrument_10);
 }
 
 }  // namespace Fernhollow

@@ -62,7 +62,8 @@ float Quest::Progress() const {
 }
 
 QuestSave Quest::Save() const {
-    return {ID, Category, Data ? Data->Save() : Ref<QuestDataSave>(), SaveElements(requirements), SaveElements(rewards)};
+    return {ID, Category, Data ? Data->Save() : Ref<QuestDataSave>(), SaveElements(requirements),
+            SaveElements(rewards)};
 }
 
 void Quest::Load(const QuestSave& save) {

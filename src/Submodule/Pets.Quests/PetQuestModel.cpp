@@ -4,7 +4,6 @@
 
 #include "Core/Merge/Rewards/MergeItemQuestElement.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Application.h"
 #include "Submodule/Pets.Quests/Data/PetDemandQuestElement.h"
 #include "Submodule/Pets.Quests/Data/PetEvolutionPointsQuestElement.h"
 #include "Submodule/Pets.Quests/Data/PetQuestData.h"
@@ -50,10 +49,6 @@ void PetQuestModel::Dispose() {
 
 const std::string& PetQuestModel::ID() const {
     return Weak<PetQuestData>(Cast<PetQuestData>(Quest->Data))->ID;
-}
-
-bool PetQuestModel::CheatEnabled() const {
-    return Application::Current().IsDebugBuild;
 }
 
 const std::string& PetQuestModel::MainDemandID() const {

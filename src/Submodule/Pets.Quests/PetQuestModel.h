@@ -17,8 +17,8 @@ public:
     const std::string& ID() const;
     const QuestElements& Requires() const { return Quest->requirements; }
     const QuestElements& Rewards() const { return Quest->rewards; }
-    /// Whether views offer to complete it for free: never in a release.
-    bool CheatEnabled() const;
+    /// Whether views offer to complete it for free. That is for an editor, and the game has none.
+    bool CheatEnabled() const { return false; }
 
     // Each of these texts is worked out when it is first read, and then stays.
     /// The first need that it pays; empty when it pays none.

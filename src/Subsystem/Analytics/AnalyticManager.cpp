@@ -1,6 +1,7 @@
 #include "Subsystem/Analytics/AnalyticManager.h"
 
 #include <stdexcept>
+
 #include "Engine/Object/Lists.h"
 #include "Engine/Object/PerRun.h"
 #include "Subsystem/Analytics/AnalyticSettings.h"

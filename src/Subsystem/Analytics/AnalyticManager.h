@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "Engine/Object/Event.h"
 #include "Subsystem/Analytics/AnalyticProvider.h"
 #include "Subsystem/Analytics/AnalyticTargetTypes.h"

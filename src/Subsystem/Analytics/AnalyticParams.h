@@ -2,8 +2,9 @@
 
 #include <optional>
 #include <string>
-#include "Engine/Object/OrderedMap.h"
+
 #include "Engine/Object/Object.h"
+#include "Engine/Object/OrderedMap.h"
 
 namespace Fernhollow {
 

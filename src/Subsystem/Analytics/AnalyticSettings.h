@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "Architecture/Patterns/SingletonAsset.h"
 #include "Subsystem/Analytics/AnalyticProvider.h"
 

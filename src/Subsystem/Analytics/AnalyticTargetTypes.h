@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "Architecture/Patterns/MultiEnum.h"
 
 namespace Fernhollow {

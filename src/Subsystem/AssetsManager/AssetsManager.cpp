@@ -61,7 +61,8 @@ Task<std::vector<AsyncHandle>> AssetsManager::StartSettingsLoads() {
 
     std::vector<AsyncHandle> loads;
     for (const auto& reference : _settings->ModulesSettingsRefs) {
-        const auto load = LoadAssetAsync(reference).Then(this, [this](ModuleSettings* settings) { Register(settings); });
+        const auto load =
+            LoadAssetAsync(reference).Then(this, [this](ModuleSettings* settings) { Register(settings); });
         loads.push_back(load.GetTask());
     }
     co_return loads;
@@ -102,10 +103,12 @@ AssetOperation& AssetsManager::Load(const std::string& key, const Type& type) {
 
 AssetOperation& AssetsManager::Instantiate(const std::string& key, const InstantiationParameters& parameters,
                                            bool autoRelease) {
-    AssetOperation& operation = AssetService::Current().Instantiate(GetLocation(key, TypeOf<SceneObject>()), parameters);
+    AssetOperation& operation =
+        AssetService::Current().Instantiate(GetLocation(key, TypeOf<SceneObject>()), parameters);
     if (!autoRelease) return operation;
     OperationHandle<SceneObject>(operation).Then(this, [this](SceneObject* instance) {
-        if (instance) instance->AddComponent<AutoreleaseTracker>().OnDestroyed.Add(this, &AssetsManager::TrackerDestroyed);
+        if (instance)
+            instance->AddComponent<AutoreleaseTracker>().OnDestroyed.Add(this, &AssetsManager::TrackerDestroyed);
     });
     return operation;
 }
@@ -148,7 +151,8 @@ const AssetLocation* AssetsManager::GetLocation(const std::string& key, const Ty
 
 void AssetsManager::AtlasRequestedHandler(const std::string& tag, const std::function<void(Asset*)>& callback) {
     if (!GetLocation(tag, TypeOf<Asset>())) {
-        return Log::Error("Sprite Atlas with name:{0} failed to load through the asset service: it has no location", tag);
+        return Log::Error("Sprite Atlas with name:{0} failed to load through the asset service: it has no location",
+                          tag);
     }
     LoadAssetAsync<Asset>(tag).Then(this, callback);
 }

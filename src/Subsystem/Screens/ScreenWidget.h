@@ -10,7 +10,7 @@ class Canvas;
 class Image;
 class Label;
 class Slider;
-}
+}  // namespace Fernhollow::Engine
 
 namespace Fernhollow {
 

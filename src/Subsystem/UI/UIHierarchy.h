@@ -6,7 +6,7 @@ namespace Fernhollow::Engine {
 class Camera;
 class Canvas;
 class Image;
-}
+}  // namespace Fernhollow::Engine
 
 namespace Fernhollow {
 

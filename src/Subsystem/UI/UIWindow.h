@@ -12,7 +12,7 @@
 namespace Fernhollow::Engine {
 class Animator;
 class Button;
-}
+}  // namespace Fernhollow::Engine
 
 namespace Fernhollow {
 

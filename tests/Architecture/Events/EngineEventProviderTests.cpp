@@ -1,5 +1,4 @@
 #include "Architecture/Events/EngineEventProvider.h"
-
 #include "Engine/System/Application.h"
 #include "Engine/System/Time.h"
 #include "tests/Support/EngineTest.h"

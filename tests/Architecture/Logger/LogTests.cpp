@@ -1,5 +1,4 @@
 #include "Architecture/Logger/Log.h"
-
 #include "Architecture/Logger/LogTargets.h"
 #include "Engine/System/Files.h"
 #include "tests/Support/EngineTest.h"
@@ -22,9 +21,9 @@ TEST_F(LogTest, WritesTimeTagAndMessageOnceToTheEngine) {
     Log::Warning("{1} of {0}: {2}", 3, "two", TimeSpan::FromMinutes(1));
     Log::Error("gone");
 
-    EXPECT_THAT(Lines(), ElementsAre("2030.01.01 12:00:00 [TEMP] {braces} stay",
-                                     "2030.01.01 12:00:00 [WARNING] two of 3: 00:01:00",
-                                     "2030.01.01 12:00:00 [ERROR] gone"));
+    EXPECT_THAT(Lines(),
+                ElementsAre("2030.01.01 12:00:00 [TEMP] {braces} stay",
+                            "2030.01.01 12:00:00 [WARNING] two of 3: 00:01:00", "2030.01.01 12:00:00 [ERROR] gone"));
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_ANY_THROW(Log::Info("{braces}", 1));
 }

@@ -1,6 +1,5 @@
-#include "Architecture/Patterns/MultiEnum.h"
-
 #include "Architecture/Logger/Log.h"
+#include "Architecture/Patterns/MultiEnum.h"
 #include "Engine/Object/OrderedMap.h"
 #include "Engine/Serialization/Json.h"
 #include "tests/Support/EngineTest.h"
@@ -21,9 +20,8 @@ TEST_F(MultiEnumTest, EqualsOnlyAPresentValueOfTheSameSpelling) {
 
 TEST_F(MultiEnumTest, ReadsItsStoredText) {
     const std::pair<const char*, MultiEnum> cases[] = {
-        {"Sky:delimiter:Sun", {"Sky", "Sun"}}, {"Sky:delimiter:", {"Sky", ""}},
-        {" A:delimiter:B", {" A", "B"}},       {"A:delimiter:B:delimiter:C", {"A", "B"}},
-        {":delimiter:", MultiEnum::EMPTY},     {" \t", MultiEnum::EMPTY},
+        {"Sky:delimiter:Sun", {"Sky", "Sun"}},     {"Sky:delimiter:", {"Sky", ""}},   {" A:delimiter:B", {" A", "B"}},
+        {"A:delimiter:B:delimiter:C", {"A", "B"}}, {":delimiter:", MultiEnum::EMPTY}, {" \t", MultiEnum::EMPTY},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(MultiEnum::Parse(text), value) << text;
     EXPECT_ANY_THROW(MultiEnum::Parse("Sun"));

@@ -63,10 +63,12 @@ protected:
     void Install(DiContainer& container) override {
         PetsTest::Install(container);
         container.BindInstance(*this).As<ICustomizationMediator>();
-        for (const Type* service : {&TypeOf<PetsCustomizationsManager>(), &TypeOf<RoomsCustomizationsManager>(),
+        for (const Type* service :
+             {&TypeOf<PetsCustomizationsManager>(), &TypeOf<RoomsCustomizationsManager>(),
               &TypeOf<PetCustomizationQuestResourcesHandler>(), &TypeOf<RoomCustomizationQuestResourcesHandler>(),
-              &TypeOf<CustomizationRandomRewardsManager>(), &TypeOf<ItemsDuster>(), &TypeOf<RandomCustomizationQuestResourcesHandler>(),
-              &TypeOf<PetCustomizationModelFactory>(), &TypeOf<RoomCustomizationModelFactory>()}) {
+              &TypeOf<CustomizationRandomRewardsManager>(), &TypeOf<ItemsDuster>(),
+              &TypeOf<RandomCustomizationQuestResourcesHandler>(), &TypeOf<PetCustomizationModelFactory>(),
+              &TypeOf<RoomCustomizationModelFactory>()}) {
             container.Bind(*service).AsSelf().AsInterfaces().Eager();
         }
     }
@@ -179,9 +181,13 @@ TEST_F(CustomizationsTest, APreviewCountsWhatIsTriedOn) {
 
 TEST_F(CustomizationsTest, TheSkeletonWearsTheBaseAndTheSlotsSkins) {
     Begin();
-    AddContent("settings/figure", R"({ __type: SkeletonData, bones: [{ name: root }], slots: [[body, root], [hat, root]], skins: [
+    AddContent("settings/figure",
+               R"({ __type: SkeletonData, bones: [{ name: root }], slots: [[body, root], [hat, root]], skins: [
         { name: base, attachments: [{ slot: body }] }, { name: bare }, { name: cap, attachments: [{ slot: hat }] }] })");
-    auto& view = *Spawn("components: { SkeletonGraphic: { data: figure }, SkeletonSkinsView: { SkeletonDisplay: ., BaseSkins: [base] } }").GetComponent<SkeletonSkinsView>();
+    auto& view = *Spawn(
+                      "components: { SkeletonGraphic: { data: figure }, SkeletonSkinsView: { SkeletonDisplay: ., "
+                      "BaseSkins: [base] } }")
+                      .GetComponent<SkeletonSkinsView>();
     Clothes().AddPet("fox");
     view.SetModel(New<SkeletonSkinModel>("fox", Clothes()));
     const Skeleton& skeleton = view.SkeletonDisplay->GetSkeleton();
@@ -196,13 +202,15 @@ TEST_F(CustomizationsTest, TheSkeletonWearsTheBaseAndTheSlotsSkins) {
 TEST_F(CustomizationsTest, NothingIsChargedForAnItemThatCannotBeGiven) {
     Begin();
     const auto buy = [&](const char* itemID, int amount) {
-        return Exchange().TryApplyExchange(*Deal({Amount(1, Coins)}, {New<PetCustomizationQuestElement>(itemID, amount)}), "Test");
+        return Exchange().TryApplyExchange(
+            *Deal({Amount(1, Coins)}, {New<PetCustomizationQuestElement>(itemID, amount)}), "Test");
     };
     EXPECT_TRUE(buy("cap", 1));
     EXPECT_FALSE(buy("cap", 1) || buy("bow", 2) || buy(" ", 1) || buy("mat", 1));
     EXPECT_FALSE(Exchange().TryGiveResource(*New<RoomCustomizationQuestElement>("cap", 1), "Test"));
     EXPECT_EQ(Balance(Coins), 5);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("itemID is null"), HasSubstr("itemID: mat"), HasSubstr("itemID: cap")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("itemID is null"), HasSubstr("itemID: mat"), HasSubstr("itemID: cap")));
 }
 
 TEST_F(CustomizationsTest, ASurpriseGivesTheBestWithinReachAndCrystalsForRepeats) {

@@ -51,8 +51,9 @@ void PlayTest::CollectErrors() {
     Console::OnLine().Add(&AssetLibrary::Current(), [this](const ConsoleLine& line) {
         if (line.IsError()) _errors.push_back(line.text);
     });
-    Localizer::OnTermMissing().Add(&AssetLibrary::Current(),
-                                   [this](const std::string& term) { _errors.push_back("No text for the term " + term); });
+    Localizer::OnTermMissing().Add(&AssetLibrary::Current(), [this](const std::string& term) {
+        _errors.push_back("No text for the term " + term);
+    });
 }
 
 void PlayTest::Stop() {

@@ -64,7 +64,8 @@ Chains:
         container.BindInstance(*this).As<IStoredItems>();
         container.Bind<StartedQuestsSource>().AsSelf().As<ILoader>().As<ISaveEntity>();
         container.Bind<QuestGenerator>().AsSelf().As<ILoader>().As<ISaveEntity>();
-        for (const Type* service : {&TypeOf<QuestGeneratorWithStartedChains>(), &TypeOf<PetsQuestsSource>(),
+        for (const Type* service :
+             {&TypeOf<QuestGeneratorWithStartedChains>(), &TypeOf<PetsQuestsSource>(),
               &TypeOf<PetDemandQuestResourcesHandler>(), &TypeOf<PetEvolutionPointsQuestResourcesHandler>(),
               &TypeOf<PetsExcitedStateManagerAndQuestsMediator>()}) {
             container.Bind(*service).AsSelf().AsInterfaces().Eager();

@@ -80,7 +80,8 @@ TEST_F(AssetsManagerTest, PassesOverVariantsUnlessThereIsNothingElse) {
 TEST_F(AssetsManagerTest, CountsLoadsAndCallsBackOnFailureButNotADeadOwner) {
     AssetsManager& assets = Booted();
     std::string heard;
-    const auto load = assets.LoadAssetAsync<Frog>("frog").Then(this, [&](Frog* frog) { heard += frog ? "frog " : "? "; });
+    const auto load =
+        assets.LoadAssetAsync<Frog>("frog").Then(this, [&](Frog* frog) { heard += frog ? "frog " : "? "; });
     assets.LoadAssetAsync<Frog>("toad").Then(this, [&](Frog* toad) { heard += toad ? "? " : "none"; });
     auto& owner = SceneObject::Create("Owner");
     assets.LoadAssetAsync<Frog>("frog").Then(&owner, [&](Frog*) { heard += "ghost"; });

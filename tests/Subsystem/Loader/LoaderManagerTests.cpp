@@ -1,7 +1,6 @@
-#include "Subsystem/Loader/LoaderManager.h"
-
 #include "Engine/System/Application.h"
 #include "Engine/System/Device.h"
+#include "Subsystem/Loader/LoaderManager.h"
 #include "tests/Subsystem/Support/ServicesTest.h"
 
 namespace Fernhollow {

@@ -28,7 +28,8 @@ TEST_F(Popups, ACountdownReadsLikeAClock) {
     EXPECT_EQ(TimerModel::TicksToString(TimeSpan::FromHours(26).Ticks), "1.02:00:00");
     EXPECT_EQ(TimerModel::TicksToString(TimeSpan::FromSeconds(3723).Ticks), "01:02:03");
 
-    auto& view = *Spawn("{ use: ui/timer, name: Clock, components: { TimerView: { _text: ./Label } } }").GetComponent<TimerView>();
+    auto& view = *Spawn("{ use: ui/timer, name: Clock, components: { TimerView: { _text: ./Label } } }")
+                      .GetComponent<TimerView>();
     const auto model = New<TimerModel>();
     view.SetModel(model);
     model->StartTimer(New<Timer>(90.5f, 0, true, false)->Save());

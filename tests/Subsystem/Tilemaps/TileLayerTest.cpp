@@ -31,10 +31,14 @@ TEST_F(TileLayerTest, ARingOfCellsIsDrawnAsTheSheetItself) {
     EXPECT_EQ(TileBuilderUtils::GetCellMask(layer, 2, 2), 13);
 
     // The sheet has each straight edge twice, and only the first is used.
-    const auto used = [](int along, int across) { return (across < 2 || across > 5) && along / 2 == 2 ? along - 2 : along; };
+    const auto used = [](int along, int across) {
+        return (across < 2 || across > 5) && along / 2 == 2 ? along - 2 : along;
+    };
     for (int column = 0; column < 8; ++column) {
         for (int row = 0; row < 8; ++row) {
-            EXPECT_EQ(_tilemap->GetTile({column - 1, 6 - row}), _preset->Presets[used(column, row)][used(row, column)].Get()) << column << "," << row;
+            EXPECT_EQ(_tilemap->GetTile({column - 1, 6 - row}),
+                      _preset->Presets[used(column, row)][used(row, column)].Get())
+                << column << "," << row;
         }
     }
 }

@@ -1,6 +1,5 @@
-#include "Subsystem/Timers/GlobalTimersManager.h"
-
 #include "Engine/System/Clock.h"
+#include "Subsystem/Timers/GlobalTimersManager.h"
 #include "tests/Subsystem/Support/ServicesTest.h"
 
 namespace Fernhollow {

@@ -1,6 +1,5 @@
-#include "Subsystem/Timers/Timer.h"
-
 #include "Engine/System/Clock.h"
+#include "Subsystem/Timers/Timer.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Fernhollow {

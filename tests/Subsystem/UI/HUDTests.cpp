@@ -37,7 +37,8 @@ struct Hud : UITest {
 
     HUDType Visible() {
         Settle();
-        return Those([](HUDElement& element) { return element.GetObject().GetComponent<CanvasGroup>()->Alpha() > 0.99f; });
+        return Those(
+            [](HUDElement& element) { return element.GetObject().GetComponent<CanvasGroup>()->Alpha() > 0.99f; });
     }
 
     HUDType Tappable() {

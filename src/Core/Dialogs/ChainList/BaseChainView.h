@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "Architecture/Pooling/PoolableBehaviour.h"
 #include "Engine/Object/Event.h"
 

@@ -20,7 +20,8 @@ class UIManager;
 /// kind of section adds. A template may leave out a list that stays empty.
 class MergeChainControllerBase : public Component {
 public:
-    void Construct(MergeChainCellView::Pool& pool, MergeDiscoveryManager& discoveryManager, UIManager& uiManager, MergeItemsShopManager& shopManager);
+    void Construct(MergeChainCellView::Pool& pool, MergeDiscoveryManager& discoveryManager, UIManager& uiManager,
+                   MergeItemsShopManager& shopManager);
 
     /// Takes a board item or an item model; anything else hides the section.
     void SetData(IModel* model);

@@ -42,7 +42,8 @@ void BuildingController::Construct(BuildingsManager& buildingsManager, IPlayerLe
 void BuildingController::WhenWoken() {
     _button->OnClick.Add(this, &BuildingController::HandleClick);
     _ticker->OnTickerClick.Add(this, &BuildingController::HandleClick);
-    _gameResourcesManager->OnResourceChanged.Add(this, [this](GameResourceType, int, const std::string&) { UpdateTicker(); });
+    _gameResourcesManager->OnResourceChanged.Add(this,
+                                                 [this](GameResourceType, int, const std::string&) { UpdateTicker(); });
     // The player has been earning since the game loaded.
     UpdateTicker();
 }
@@ -78,7 +79,9 @@ bool BuildingController::CheckLock() {
     _locked = false;
     _nonDrawingGraphic->raycastTarget = true;
     for (const auto& cloud : _clouds) {
-        TweenAlpha(*cloud, 0, CloudFadeTime).SetDelay(CloudDelay).OnComplete(this, [cloud] { cloud->GetObject().SetActive(false); });
+        TweenAlpha(*cloud, 0, CloudFadeTime).SetDelay(CloudDelay).OnComplete(this, [cloud] {
+            cloud->GetObject().SetActive(false);
+        });
     }
     return true;
 }

@@ -13,7 +13,8 @@ void BuildingQuestRewardController::Construct(IQuestIconHolder& questIconHolder)
     _questIconHolder = questIconHolder;
 }
 
-void BuildingQuestRewardController::SetData(const MergeItemQuestElement& reward, int currentUpgradeIndex, int maxUpgradeCount) {
+void BuildingQuestRewardController::SetData(const MergeItemQuestElement& reward, int currentUpgradeIndex,
+                                            int maxUpgradeCount) {
     const bool single = maxUpgradeCount == 1;
     _singleContent->SetActive(single);
     _title->SetActive(single);

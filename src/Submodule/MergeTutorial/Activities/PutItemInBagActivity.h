@@ -9,7 +9,8 @@ class InventoryManager;
 /// Has the player drag an item into the bag. It points at the highest free item, but any will do.
 class PutItemInBagActivity final : public BoardActivity {
 public:
-    PutItemInBagActivity(ITutorialViewController* overlay, BoardsManager& boards, MergeCoreManager& mergeCore, TutorialUITargetsManager& targets, InventoryManager& inventory)
+    PutItemInBagActivity(ITutorialViewController* overlay, BoardsManager& boards, MergeCoreManager& mergeCore,
+                         TutorialUITargetsManager& targets, InventoryManager& inventory)
         : BoardActivity(overlay, boards, mergeCore), _targets(targets), _inventory(inventory) {}
 
 private:
@@ -22,7 +23,8 @@ private:
     Ref<Item> _item;
 };
 
-class PutItemInBagActivitySettings final : public ActivitySettingsFor<PutItemInBagActivity, TutorialViewActivitySettings> {
+class PutItemInBagActivitySettings final
+    : public ActivitySettingsFor<PutItemInBagActivity, TutorialViewActivitySettings> {
 public:
     Ref<UISingleTargetSettings> BagButton;
 };

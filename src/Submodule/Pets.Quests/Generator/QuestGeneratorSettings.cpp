@@ -7,7 +7,8 @@
 namespace Fernhollow {
 
 std::string Pets::QuestSettings::ToString() const {
-    return fmt::format("Reward: {}, MainItemDifficult: {}, AdditionalItemsDifficult: {}", Reward, MainItemDifficult, fmt::join(AdditionalItemsDifficult, ","));
+    return fmt::format("Reward: {}, MainItemDifficult: {}, AdditionalItemsDifficult: {}", Reward, MainItemDifficult,
+                       fmt::join(AdditionalItemsDifficult, ","));
 }
 
 DESCRIBE(GlobalCoefficients) {

@@ -21,16 +21,24 @@ Routine AnimationTests::Repeat() {
             if (trail) trail->Clear();
             co_await Seconds(cooldown * 0.5f);
         }
-        co_await profile->GetFullTween(objTransform, {target->Position(), startScale, endScale, sprite.Get(), image.Get()});
+        co_await profile->GetFullTween(objTransform,
+                                       {target->Position(), startScale, endScale, sprite.Get(), image.Get()});
         co_await Seconds(cooldown * 0.5f);
     }
 }
 
 DESCRIBE(AnimationTests) {
     using Self = AnimationTests;
-    type.Field("cooldown", &Self::cooldown).Field("initial", &Self::initial).Field("trail", &Self::trail)
-        .Field("objTransform", &Self::objTransform).Field("target", &Self::target).Field("startScale", &Self::startScale)
-        .Field("endScale", &Self::endScale).Field("sprite", &Self::sprite).Field("image", &Self::image).Field("profile", &Self::profile);
+    type.Field("cooldown", &Self::cooldown)
+        .Field("initial", &Self::initial)
+        .Field("trail", &Self::trail)
+        .Field("objTransform", &Self::objTransform)
+        .Field("target", &Self::target)
+        .Field("startScale", &Self::startScale)
+        .Field("endScale", &Self::endScale)
+        .Field("sprite", &Self::sprite)
+        .Field("image", &Self::image)
+        .Field("profile", &Self::profile);
 }
 
 }  // namespace Fernhollow

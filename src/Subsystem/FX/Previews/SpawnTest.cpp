@@ -8,7 +8,9 @@
 namespace Fernhollow {
 
 Routine SpawnTest::Repeat() {
-    const auto scatter = [this] { return spawnAnchor->Position() + Random::Cosmetic().InsideUnitCircle() * spawnRadius; };
+    const auto scatter = [this] {
+        return spawnAnchor->Position() + Random::Cosmetic().InsideUnitCircle() * spawnRadius;
+    };
     while (true) {
         for (const auto& transform : transforms) transform->SetPosition(spawnAnchor->Position());
         co_await Seconds(cooldown * 0.5f);
@@ -23,13 +25,17 @@ Tween CollectTest::Gather() {
 }
 
 DESCRIBE(SpawnTest) {
-    type.Field("transforms", &SpawnTest::transforms).Field("spawnAnchor", &SpawnTest::spawnAnchor)
-        .Field("spawnRadius", &SpawnTest::spawnRadius).Field("spawnDelay", &SpawnTest::spawnDelay)
-        .Field("cooldown", &SpawnTest::cooldown).Field("spawnAnimationProfile", &SpawnTest::spawnAnimationProfile);
+    type.Field("transforms", &SpawnTest::transforms)
+        .Field("spawnAnchor", &SpawnTest::spawnAnchor)
+        .Field("spawnRadius", &SpawnTest::spawnRadius)
+        .Field("spawnDelay", &SpawnTest::spawnDelay)
+        .Field("cooldown", &SpawnTest::cooldown)
+        .Field("spawnAnimationProfile", &SpawnTest::spawnAnimationProfile);
 }
 
 DESCRIBE(CollectTest) {
-    type.Field("collectDelay", &CollectTest::collectDelay).Field("targetAnchor", &CollectTest::targetAnchor)
+    type.Field("collectDelay", &CollectTest::collectDelay)
+        .Field("targetAnchor", &CollectTest::targetAnchor)
         .Field("collectAnimationProfile", &CollectTest::collectAnimationProfile);
 }
 

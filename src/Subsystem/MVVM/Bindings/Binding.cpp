@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "Engine/Reflection/Describe.h"

@@ -1,10 +1,11 @@
 #include "Subsystem/MVVM/Bindings/MemberBinding.h"
 
 #include <stdexcept>
+
 #include <fmt/format.h>
 
-#include "Engine/Scene/SceneObject.h"
 #include "Engine/Reflection/Describe.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace Fernhollow {
 
@@ -17,8 +18,7 @@ void MemberBinding::SetTarget(IModel* newTarget, const SceneObject& object) {
     if (!IsSet()) throw std::invalid_argument(fmt::format("Target type in '{0}' is null!", object.Path()));
     if (!Accepts(*newTarget)) {
         throw std::invalid_argument(fmt::format("Wrong binding target type in '{0}'!\n\tExpected: {1}\n\tFound: {2}",
-                                                object.Path(), targetType.ToString(),
-                                                newTarget->GetType().FullName()));
+                                                object.Path(), targetType.ToString(), newTarget->GetType().FullName()));
     }
     _memberInfo = Find(memberName, false);
 }
@@ -39,8 +39,9 @@ const Member& MemberBinding::Resolved() const {
 
 DESCRIBE(MemberBinding) {
     type.Field("memberName", &MemberBinding::memberName).Formerly("fieldName");
-    type.TextInPlace([](const MemberBinding& self) { return self.PathTo(self.memberName); },
-                     [](MemberBinding& self, const std::string& text) { self.memberName = self.ReadPath(text, false); });
+    type.TextInPlace(
+        [](const MemberBinding& self) { return self.PathTo(self.memberName); },
+        [](MemberBinding& self, const std::string& text) { self.memberName = self.ReadPath(text, false); });
 }
 
 }  // namespace Fernhollow

@@ -1,6 +1,7 @@
 #include "Subsystem/MVVM/Bindings/MethodBinding.h"
 
 #include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "Engine/Reflection/Describe.h"
@@ -11,8 +12,8 @@ void MethodBinding::SetTarget(IModel* newTarget) {
     _target = newTarget;
     if (!newTarget) return;
     if (!Accepts(*newTarget)) {
-        throw std::invalid_argument(fmt::format("Wrong binding target type!\n\tExpect: {0}\n\tFound: {1}", targetType.ToString(),
-                                                newTarget->GetType().FullName()));
+        throw std::invalid_argument(fmt::format("Wrong binding target type!\n\tExpect: {0}\n\tFound: {1}",
+                                                targetType.ToString(), newTarget->GetType().FullName()));
     }
     _methodInfo = Find(methodName, true);
 }

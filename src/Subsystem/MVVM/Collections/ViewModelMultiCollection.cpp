@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Subsystem/MVVM/ViewModelPoolsManager.h"
 #include "Engine/Reflection/Describe.h"
+#include "Subsystem/MVVM/ViewModelPoolsManager.h"
 
 namespace Fernhollow {
 

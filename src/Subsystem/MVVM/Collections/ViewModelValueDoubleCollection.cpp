@@ -1,7 +1,7 @@
 #include "Subsystem/MVVM/Collections/ViewModelValueDoubleCollection.h"
 
-#include "Subsystem/MVVM/Collections/ViewModelValueDoubleContainer.h"
 #include "Engine/Reflection/Describe.h"
+#include "Subsystem/MVVM/Collections/ViewModelValueDoubleContainer.h"
 
 namespace Fernhollow {
 

@@ -9,7 +9,7 @@
 namespace Fernhollow::Engine {
 class Button;
 class CanvasGroup;
-}
+}  // namespace Fernhollow::Engine
 
 namespace Fernhollow {
 

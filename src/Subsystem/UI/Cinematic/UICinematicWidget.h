@@ -7,7 +7,7 @@
 namespace Fernhollow::Engine {
 class CanvasGroup;
 class Label;
-}
+}  // namespace Fernhollow::Engine
 
 namespace Fernhollow {
 

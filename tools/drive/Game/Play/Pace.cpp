@@ -15,10 +15,12 @@ std::string Minutes(std::optional<double> seconds) {
 }  // namespace
 
 std::string Pace::ToText() const {
-    std::string text = fmt::format("first merge {}, first wait for energy {}\n", Minutes(firstMerge), Minutes(firstEnergyWait));
+    std::string text =
+        fmt::format("first merge {}, first wait for energy {}\n", Minutes(firstMerge), Minutes(firstEnergyWait));
     for (const Level& each : levels) {
         text += fmt::format("level {} at {} after {} orders, {} waits for energy and {} of waiting for generators\n",
-                            each.level, Minutes(each.reached), each.orders, each.energyWaits, Minutes(each.rechargeSeconds));
+                            each.level, Minutes(each.reached), each.orders, each.energyWaits,
+                            Minutes(each.rechargeSeconds));
     }
     return text;
 }

@@ -70,7 +70,8 @@ const Pace& Playthrough::Reach(int level) {
 }
 
 void Playthrough::GiveUp(const std::string& reason) const {
-    throw CommandError(fmt::format("Stuck: {}. The last move was \"{}\", and the state is {}", reason, _hand.LastGesture(), GameState::Read().ToJson()));
+    throw CommandError(fmt::format("Stuck: {}. The last move was \"{}\", and the state is {}", reason,
+                                   _hand.LastGesture(), GameState::Read().ToJson()));
 }
 
 void Playthrough::Move() {
@@ -87,7 +88,8 @@ void Playthrough::Move() {
 
 bool Playthrough::TryDismissWindow() {
     const UIWindow& window = *Service<UIManager>().activeWindow();
-    if (window.type == MergeWindowType::MERGE_INVENTORY_WINDOW && Porter(_hand).TryUnpack(window.GetObject())) return true;
+    if (window.type == MergeWindowType::MERGE_INVENTORY_WINDOW && Porter(_hand).TryUnpack(window.GetObject()))
+        return true;
     return _hand.TryPress("Collect") || _hand.TryPress("Body/Next") || _hand.TryPress("Panel/Close");
 }
 
