@@ -97,9 +97,11 @@ void MergeQuestView::WhenWoken() {
 }
 
 void MergeQuestView::CreateRequires() {
+    // No order asks for as many, but a damaged save may ask for millions.
+    constexpr int MostUnitsShown = 12;
     for (const auto& required : _quest->requirements) {
         MergeItemQuestElement& item = *Weak<MergeItemQuestElement>(required->As<MergeItemQuestElement>());
-        for (int unit = 0; unit < item.amount; ++unit) {
+        for (int unit = 0; unit < std::min(item.amount, MostUnitsShown); ++unit) {
             _requireElements.emplace_back(_poolRequiredElements->Spawn(*_elementsContainer, item, unit));
         }
     }
