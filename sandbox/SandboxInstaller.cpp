@@ -35,6 +35,8 @@
 #include "Game/BankOffers/Views/BankOfferItemView.h"
 #include "Game/Boot/Bindings.h"
 #include "Game/Pets/Rewards/GivePetRewardsCommand.h"
+#include "Game/Pets/Screen/EvolvePetCommand.h"
+#include "Game/Pets/Screen/PetsViewMediator.h"
 #include "Modules/Tools/Commands/CommandLocator.h"
 #include "Prestige/PrestigeManager.h"
 #include "Prestige/PrestigeRewardsManager.h"
@@ -73,6 +75,7 @@ void BindPets(DiContainer& container) {
     BindInterfacesAndSelfTo<PetSleepStateTrigger, PetMagicalStateTrigger>(container);
     BindInterfacesAndSelfTo<PetExcitedStateTrigger, PetDemandStateTrigger>(container);
     BindInterfacesAndSelfTo<GetPetInteractionsSettingsCommandHandler, GivePetRewardsCommandHandler>(container);
+    BindInterfacesAndSelfTo<PetsViewMediator, EvolvePetCommandHandler>(container);
     BindInterfacesAndSelfTo<CommandLocator, PetPriceDataProvider, PetGenerator, PrestigeRewardsManager>(container);
     BindInterfacesAndSelfTo<PetAnalyticManager, PetInSlotAnalyticManager, SlotAnalyticManager>(container);
 }

@@ -101,13 +101,15 @@ module(Submodule/Pets.Analytic Submodule/PetsInSlots Subsystem/Analytics)
 module(Submodule/IconHolders Core/Customizations Core/Merge)
 module(Submodule/PetsGenerator Core/Pets General/GameResources)
 module(Submodule/PetsInSlots Core/Pets Core/Slots)
+module(Submodule/PetViews Core/Customizations Submodule/FXCollectBonus)
 module(Submodule/MergeTutorial General/Tutorials Submodule/MergeInventory)
 
 # The game
 module(Game/Rewards Core/Dialogs Subsystem/Game)
 module(Game/Shop Core/Bank General/ResourcesUI Submodule/Brook.Quests Submodule/FXMediator Submodule/MergeView
        Subsystem/MechanicNotifications Subsystem/ScrollFocus)
-module(Game/Pets Core/Pets Game/Rewards)
+module(Game/Pets Game/RewardHolder Game/Rewards General/Tutorials RecycleScrollerUI Submodule/PetViews
+       Submodule/PetsGenerator Submodule/PetsInSlots Subsystem/Analytics)
 module(Game/Mediator Core/Customizations Core/Merge Core/Pets Game/Rewards Game/Shop General/Tutorials Submodule/MergeInventory Subsystem/Popup)
 module(Game/BankOffers Game/Shop Subsystem/Analytics Submodule/Pets.Quests)
 module(Game/Buildings Engine/Text Submodule/Brook.Quests)

@@ -88,6 +88,12 @@ void FXCollectBonusManager::CreateFX(const Quest* exchange, SceneObject* spawnTr
     land();
 }
 
+void FXCollectBonusManager::CreateRewardFX(QuestElement& reward, SceneObject& spawnTransform) {
+    const auto exchange = New<Quest>();
+    exchange->rewards.emplace_back(reward);
+    CreateFX(exchange, &spawnTransform);
+}
+
 bool FXCollectBonusManager::SpawnResourceCollectFX(SceneObject* spawnTrans, SceneObject* endTrans,
                                                    GameResourceType resourceType, Sprite* icon, int count,
                                                    Callback callback) {

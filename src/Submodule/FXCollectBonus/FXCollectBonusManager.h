@@ -26,6 +26,7 @@ class HUDManager;
 class IQuestIconHolder;
 class PoolsManager;
 class Quest;
+class QuestElement;
 
 /// Shows rewards as icons that burst out and then fly in turn to their counter. It gives nothing itself.
 class FXCollectBonusManager final : public virtual Object {
@@ -42,6 +43,8 @@ public:
     /// exactly once: when the last icon has landed, or inside this call when nothing can fly.
     void CreateFX(const Quest* exchange, SceneObject* spawnTransform, SceneObject* endTransform = nullptr,
                   Callback callback = {});
+    /// Flies one reward to its place in the HUD.
+    void CreateRewardFX(QuestElement& reward, SceneObject& spawnTransform);
 
     /// These start one flight each. False when it cannot fly, and then the callback is not called.
     bool SpawnResourceCollectFX(SceneObject* spawnTrans, SceneObject* endTrans, GameResourceType resourceType,

@@ -1,0 +1,41 @@
+#include "sandbox/Pets/PetsScreenInstaller.h"
+
+#include "Core/Pets/States/MagicalTimerModel.h"
+#include "Engine/Reflection/Describe.h"
+#include "Game/Boot/Bindings.h"
+#include "Game/Pets/HUD/BuyEvolutionButtonModel.h"
+#include "Game/Pets/Pages/MovablePet.h"
+#include "Game/Pets/Pages/SlotView.h"
+#include "Game/Pets/Pages/SlotViewModelFactory.h"
+#include "Game/Pets/Screen/PetTriggersController.h"
+#include "Game/Pets/Status/EmptyPetRoomView.h"
+#include "Submodule/PetViews/Speech/PetTextsModel.h"
+#include "sandbox/Pets/TouchablePageFactory.h"
+
+namespace Fernhollow {
+
+void PetsScreenInstaller::InstallBindings(DiContainer& container) {
+    // Windows are injected by the main scene's container, and need these too.
+    DiContainer& main = *container.Parent();
+    main.BindFactory<PetViewModel::InteractionFactory>();
+    main.BindFactory<Factory<PetViewModel>>();
+    main.BindFactory<SlotViewModel::Factory>();
+    main.BindFactory<PetTextsModel::Factory>();
+    main.BindFactory<BuyEvolutionButtonModel::Factory>();
+    main.BindFactory<Factory<MagicalTimerModel>>();
+    main.Bind<SlotViewModelFactory>().AsSelf();
+    main.Bind<TouchablePageFactory>().As<ISlotViewModelFactory>();
+    main.Bind<MovablePetLocator>();
+    main.Bind<PetTriggersController>();
+
+    main.BindFactory<SlotView::Pool>(PoolSource{_roomCellTemplate, _poolRoot}).As<IRecycleScrollerSnapCellPool>();
+    main.BindFactory<EmptyPetRoomView::Pool>(PoolSource{_emptyRoomTemplate, _poolRoot});
+}
+
+DESCRIBE(PetsScreenInstaller) {
+    type.Field("_poolRoot", &PetsScreenInstaller::_poolRoot)
+        .Field("_roomCellTemplate", &PetsScreenInstaller::_roomCellTemplate)
+        .Field("_emptyRoomTemplate", &PetsScreenInstaller::_emptyRoomTemplate);
+}
+
+}  // namespace Fernhollow

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Engine/Scene/SceneContext.h"
+
+namespace Fernhollow {
+
+/// Binds what the pets screen is made of: its pages, its models and the pools of its views.
+class PetsScreenInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override;
+
+private:
+    friend Description<PetsScreenInstaller>;
+
+    Weak<SceneObject> _poolRoot;
+    Ref<SceneObject> _roomCellTemplate;
+    Ref<SceneObject> _emptyRoomTemplate;
+};
+
+}  // namespace Fernhollow

@@ -1,0 +1,29 @@
+#include "Submodule/PetViews/Slots/CustomizationSlotView.h"
+
+#include "Engine/Reflection/Describe.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Widgets/Controls/Button.h"
+
+namespace Fernhollow {
+
+void CustomizationSlotView::SetButtonActive(bool active) {
+    _button->GetObject().SetActive(active);
+}
+
+void CustomizationSlotView::WhenEnabled() {
+    _button->OnClick.Add(this, [this] { OnClick(_slotType); });
+}
+
+void CustomizationSlotView::WhenDisabled() {
+    if (_button) _button->OnClick.RemoveAll(this);
+}
+
+DESCRIBE(CustomizationSlotView) {
+    type.Field("_slotType", &CustomizationSlotView::_slotType).Field("_button", &CustomizationSlotView::_button);
+}
+
+DESCRIBE(RoomSlotView) {
+    type.Field("MountPoint", &RoomSlotView::MountPoint);
+}
+
+}  // namespace Fernhollow
