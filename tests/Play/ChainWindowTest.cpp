@@ -51,7 +51,7 @@ TEST_F(ChainWindowTest, EachKindOfItemShowsItsOwnSectionsAndNoneOfTheLast) {
 
     const std::pair<std::string, std::string> cases[] = {
         {"bench_2", "bench_1>bench_2*>bench_3>bench_4>bench_5 wood_1>wood_2 "},
-        {"bench_1", ""},
+        {"bench_1", "bench_1*>bench_2>bench_3>bench_4>bench_5 "},
         {"book_2", "book_1>book_2*>book_3 "},
         {"wand_1", "wand_1* "},
     };
@@ -71,13 +71,16 @@ TEST_F(ChainWindowTest, TheSourceIsTheBestGeneratorOwnedOrElseTheFirstKnown) {
     EXPECT_EQ(Source(), Model("bench_4").icon);
 }
 
-TEST_F(ChainWindowTest, APriceLeadsToTheShop) {
+TEST_F(ChainWindowTest, APriceLeadsToTheShopFromEitherWindow) {
     auto& shop = Get<MergeItemsShopManager>();
     shop.GenerateSlots();
     ASSERT_FALSE(shop.Slots().empty());
-    Open(shop.Slots().front()->Item->ID);
-    Run("tap name:Box/Price\nwait 1");
-    EXPECT_EQ(State().windows, Names{"ShopWindow"});
+    for (const MultiEnum& window : {MergeWindowType::MERGE_CHAIN_WINDOW, MergeWindowType::MERGE_CHAIN_SHOP_WINDOW}) {
+        Get<UIManager>().CloseAllWindows(true);
+        Get<UIManager>().Show(window, &Model(shop.Slots().front()->Item->ID));
+        Run("wait 0.5\ntap name:Box/Price\nwait 1");
+        EXPECT_EQ(State().windows, Names{"ShopWindow"});
+    }
 }
 
 TEST_F(ChainWindowTest, AContainerShowsChancesAndItsCellsReopenTheWindowOnTheirItem) {

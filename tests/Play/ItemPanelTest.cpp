@@ -1,13 +1,21 @@
+#include "Core/Merge/Board/Board.h"
 #include "Core/Merge/Board/BoardCell.h"
+#include "Core/Merge/Covers/MergeCoverBaseBehaviour.h"
 #include "Core/Merge/Generators/IMergeItemSpawner.h"
 #include "Core/Merge/Generators/MergeItemSpawnerCooldownBehaviour.h"
+#include "Core/Merge/Items/ItemsManager.h"
+#include "Core/Merge/Items/MergeItemBaseBehaviour.h"
+#include "Core/Merge/Rewards/MergeItemQuestElement.h"
 #include "Core/Merge/Rewards/RewardsQueueManager.h"
+#include "Core/Merge/Selection/MergeScreenModel.h"
 #include "Engine/Widgets/Controls/Button.h"
 #include "General/Entities/EntityInstance.h"
 #include "General/Entities/EntityModel.h"
 #include "General/FreeTickets/FreeTicketType.h"
 #include "General/FreeTickets/FreeTicketsManager.h"
 #include "General/GameResources/GameResourcesManager.h"
+#include "General/Quests/Quest.h"
+#include "General/Quests/QuestsManager.h"
 #include "Submodule/MergeView/Input/SelectedItemControllerBase.h"
 #include "Subsystem/UI/UIManager.h"
 #include "tests/Play/Support/PlayTest.h"
@@ -114,8 +122,8 @@ TEST_F(ItemPanelTest, TheGeneratorsOwnSkipButtonTakesATicketButOnlyForARunningRe
 }
 
 TEST_F(ItemPanelTest, ASecondLockCanBeOpenedAsSoonAsTheFirstIs) {
-    Put("tackle_2", {3, 4});
-    Put("tackle_3", {2, 4});
+    Put("parcel_1", {3, 4});
+    Put("parcel_1", {2, 4});
     Select({3, 4});
     Run("tap name:ItemPanel/Open\nwait 0.2");
     EXPECT_EQ(Buttons(), Names{"Skip"});
@@ -124,6 +132,54 @@ TEST_F(ItemPanelTest, ASecondLockCanBeOpenedAsSoonAsTheFirstIs) {
     EXPECT_EQ(Buttons(), Names{});
     Run("clock +125\nwait 0.2");
     EXPECT_EQ(Buttons(), Names{"Open"});
+}
+
+TEST_F(ItemPanelTest, ABubbleALockAndARefillAreEachPaidOffWithTheSkipButton) {
+    const auto paysToSkip = [&] {
+        const int crystals = Balance(Crystals);
+        Run("tap name:ItemPanel/Skip\nwait 0.5");
+        return Balance(Crystals) < crystals;
+    };
+    Put("flower_4", {0, 8}, {"bubble_4"});
+    Select({0, 8});
+    EXPECT_TRUE(paysToSkip());
+    EXPECT_EQ(NameAt({0, 8}), "flower_4");
+
+    const auto& parcel = *Put("parcel_1", {1, 8}).GetBaseBehaviour<IMergeItemSpawner>();
+    Select({1, 8});
+    Run("tap name:ItemPanel/Open\nwait 0.2");
+    EXPECT_TRUE(paysToSkip());
+    EXPECT_FALSE(parcel.LockSpawn);
+
+    const EntityInstance& well = Put("well_1", {3, 4});
+    Select({3, 4});
+    const auto emptyCells = [&] { return Cell({3, 4}).board->EmptyCells.size(); };
+    const size_t before = emptyCells();
+    EXPECT_TRUE(paysToSkip());
+    EXPECT_EQ(emptyCells(), before - 3);
+    EXPECT_EQ(Get<MergeScreenModel>().selectedItem.Get(), &well);
+    EXPECT_EQ(Buttons(), Names{"Skip"});
+}
+
+TEST_F(ItemPanelTest, WhatDropsIntoASoldItemsCellCanBeLookedUp) {
+    Put("flower_3", {3, 4});
+    Select({3, 4});
+    Get<MergeScreenModel>().InvokeItemSell();
+    Get<ItemsManager>().SpawnItemToCell(*EntityModel::ByName().At("coin_1"), "Dropper", {}, Cell({3, 4}));
+    Run("wait 1\ntap name:ItemPanel/Heading/Info\nwait 0.5");
+    EXPECT_EQ(State().windows, Names{"MergeChainWindow"});
+}
+
+TEST_F(ItemPanelTest, AFreedItemThatAnOrderWantsIsMarkedAtOnce) {
+    EntityInstance& item = Put("flower_7", {3, 4}, {"cobweb"});
+    const auto order = New<Quest>();
+    order->requirements = {New<MergeItemQuestElement>(*item.model, 2, false)};
+    Get<QuestsManager>().AddQuest(*order);
+    const SceneObject& marker = *item.viewObject->Parent()->Find("Wanted");
+    EXPECT_FALSE(marker.ActiveSelf());
+
+    Get<ItemsManager>().DestroyCover(MergeItemBaseBehaviour::Of(item).covers.front()->CoverEntity(), "NearMerge");
+    EXPECT_TRUE(marker.ActiveSelf());
 }
 
 TEST_F(ItemPanelTest, TheInboxWaitsForItsRewardAndHidesOnceItIsEmpty) {

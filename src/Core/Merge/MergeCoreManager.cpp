@@ -235,7 +235,10 @@ void MergeCoreManager::RefreshAvailableItems() {
 }
 
 void MergeCoreManager::HandleOnCoverDestroyed(EntityInstance& cover) {
-    RefreshRequirments(*MergeCoverBaseBehaviour::Of(cover).ItemEntity->model);
+    EntityModel& model = *MergeCoverBaseBehaviour::Of(cover).ItemEntity->model;
+    RefreshRequirments(model);
+    // The freed item may have earned its quest marker.
+    model.InvokeChanged();
 }
 
 void MergeCoreManager::AddAvailable(EntityInstance& item) {

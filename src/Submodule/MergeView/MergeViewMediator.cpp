@@ -140,7 +140,8 @@ void MergeViewMediator::SetupTiles() {
 }
 
 void MergeViewMediator::HandleShowInfo() {
-    if (EntityInstance* item = _selectionController->SelectedItem())
+    // What drops into the cell of a sold item reaches the panel without having been selected on the board.
+    if (EntityInstance* item = _mergeScreenModel->selectedItem)
         _uiManager->Show(MergeWindowType::MERGE_CHAIN_WINDOW, item);
 }
 
