@@ -42,6 +42,7 @@ private:
     Weak<TutorialsManager> _tutorialsManager;
     Weak<LoaderManager> _loaderManager;
     Weak<BramblePurchaseManager> _bramblePurchaseManager;
+    int _errorsBeforeLoading = 0;
     bool _isStarted = false;
 };
 

@@ -92,6 +92,7 @@ void SaveManager::Save() {
 
 void SaveManager::SaveOwners() {
     const std::vector<ISaveEntity*>& owners = *_entities;
+    const int failedBefore = _failedWrites;
     std::vector<ISaveEntity*> saved;
     _pass.emplace(GetDirectoryPath(_settings.SaveDirectoryName));
     for (ISaveEntity* owner : owners) {
@@ -99,6 +100,7 @@ void SaveManager::SaveOwners() {
             if (SaveOwner(*owner)) saved.push_back(owner);
         });
     }
+    if (_failedWrites == failedBefore && !IsLocked()) OnCommitting.RaiseGuarded();
     if (!Guarded([this] { _pass->Commit(); })) {
         ++_failedWrites;
         for (ISaveEntity* owner : saved) owner->SetDirty(true);
@@ -148,7 +150,10 @@ bool SaveManager::Parse(const std::string& name, const std::string& text, const 
 std::string SaveManager::LoadJsonFromFile(const std::string& name) {
     std::string text;
     try {
-        if (fs::exists(GetFilePath(name))) text = Files::Read(GetFilePath(name));
+        if (fs::exists(GetFilePath(name))) {
+            text = Files::Read(GetFilePath(name));
+            if (text.empty()) throw std::runtime_error("the file is empty");
+        }
         if (text.starts_with(ByteOrderMark)) text.erase(0, ByteOrderMark.size());
         if (!Scrambling::StringIsJson(text)) return Scrambling::DecodeWithBase64(text, _key);
         if (_settings.EncryptionEnabled) Log::Error("SaveManager Encryption enabled but " + name + " is not encrypted");
@@ -172,6 +177,10 @@ bool SaveManager::SaveJsonToFile(const std::string& name, const std::string& tex
         ++_failedWrites;
         return false;
     }
+}
+
+void SaveManager::SetAsideAll() {
+    for (const auto& [name, record] : SaveData.Data) SetAside(name);
 }
 
 void SaveManager::SetAside(const std::string& name) {

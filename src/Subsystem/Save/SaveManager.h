@@ -54,6 +54,9 @@ public:
     /// Writes even under a lock. False, with an error logged, when it fails.
     bool SaveJsonToFile(const std::string& name, const std::string& text);
 
+    /// Backs up the file of every record that has been read, for damage that only the records' owners can see.
+    void SetAsideAll();
+
     std::filesystem::path GetFilePath(const std::string& name) const;
     static std::filesystem::path GetDirectoryPath(const std::string& name);
 
@@ -62,6 +65,8 @@ public:
     static void DeleteSaveInEditor();
 
     Fernhollow::SaveData SaveData;
+    /// When every owner has saved without a failure. A record set now reaches the disk with theirs or not at all.
+    Event<> OnCommitting;
     /// After a `Save` in which every write succeeded.
     Event<> OnSaved;
 

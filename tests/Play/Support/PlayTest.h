@@ -27,6 +27,7 @@ protected:
 
     /// Boots to the first playable frame, with `options`.
     void Start();
+    void Stop();
     /// Quits, and starts again after this many seconds.
     void Restart(double secondsAway = 0);
     /// Runs the lines of a script (see docs/testing.md), and gives what they print.
@@ -35,6 +36,7 @@ protected:
     /// The errors logged since the last call, which then do not fail the test.
     Names TakeErrors() { return std::exchange(_errors, {}); }
     Drive::Player& Player() { return _player.value(); }
+    const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }
     static Drive::GameState State() { return Drive::GameState::Read(); }
     template <class T>
     static T& Get() {
@@ -60,7 +62,6 @@ protected:
 
 private:
     void CollectErrors();
-    void Stop();
 
     TemporaryFolder _dataFolder;
     Names _errors;

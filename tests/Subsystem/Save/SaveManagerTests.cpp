@@ -188,7 +188,7 @@ TEST_F(SaveManagerTest, OddFilesStillLoad) {
         {R"({"Versions":null})", R"({"count":9,"inner":null})", {}},
         {R"({"Versions":{"NutSave":1}})", Nuts(9), {"Need migration from 1 to 2"}},
         {R"({"Versions":{"NutSave":1,)", Nuts(9), {"LoadJsonFromFile Metadata", "cant parse json Metadata"}},
-        {"", Nuts(9) + "\n", {"SaveManager LoadJsonFromFile NutSave error"}},
+        {"", Nuts(9) + "\n", {"Metadata error the file is empty", "SaveManager LoadJsonFromFile NutSave error"}},
     };
     for (const auto& [metadata, record, expected] : cases) {
         WriteSave("Metadata", metadata);

@@ -12,6 +12,7 @@
 namespace Fernhollow {
 
 PurchaseManager::PurchaseManager(SaveManager& saveManager) : _saveManager(saveManager) {
+    _saveManager.OnCommitting.Add(this, &PurchaseManager::RecordGranted);
     _saveManager.OnSaved.Add(this, &PurchaseManager::HandleSaved);
 }
 
@@ -58,8 +59,9 @@ void PurchaseManager::OnInitializeFailed(InitializationFailureReason reason, con
 PurchaseProcessingResult PurchaseManager::ProcessPurchase(const Product& product) {
     using enum PurchaseProcessingResult;
     const std::string transaction = product.transactionId;
+    if (_unsaved.Contains(transaction)) return Pending;
     if (Contains(_saveManager.Get<GrantedPurchasesSave>().TransactionIds, transaction)) return Complete;
-    if (_unsaved.Contains(transaction) || !TryGrant(product)) return Pending;
+    if (!TryGrant(product)) return Pending;
 
     _unsaved.Add(transaction, false);
     OnPurchaseSuccess.RaiseGuarded(product);
@@ -92,13 +94,18 @@ bool PurchaseManager::TryGrant(const Product& product) {
     return true;
 }
 
-void PurchaseManager::HandleSaved() {
+/// In the same pass as the goods: a kill between two separate writes would have them given again.
+void PurchaseManager::RecordGranted() {
     if (_unsaved.empty()) return;
-    const auto saved = std::exchange(_unsaved, {});
     auto& granted = _saveManager.Get<GrantedPurchasesSave>();
-    for (const auto& [transaction, isPending] : saved) granted.TransactionIds.push_back(transaction);
+    for (const auto& [transaction, isPending] : _unsaved) {
+        if (!Contains(granted.TransactionIds, transaction)) granted.TransactionIds.push_back(transaction);
+    }
     _saveManager.Set(granted);
-    for (const auto& [transaction, isPending] : saved) {
+}
+
+void PurchaseManager::HandleSaved() {
+    for (const auto& [transaction, isPending] : std::exchange(_unsaved, {})) {
         if (isPending && _storeController) _storeController->ConfirmPendingPurchase(transaction);
     }
 }

@@ -53,6 +53,7 @@ public:
 
 private:
     bool TryGrant(const Product& product);
+    void RecordGranted();
     void HandleSaved();
 
     SaveManager& _saveManager;

@@ -1,5 +1,9 @@
 #include "Core/Merge/Rewards/MergeItemQuestElement.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "Engine/Reflection/Describe.h"
 
 namespace Fernhollow {
@@ -25,7 +29,13 @@ Ref<QuestElementSave> MergeItemQuestElement::Save() const {
 void MergeItemQuestElement::Load(const QuestElementSave& save) {
     const auto* own = save.As<MergeItemQuestElementSave>();
     if (!own) return;
-    entityModel = EntityModel::ByName().At(own->model);
+    // Items are shown and given one by one, so an absurd number of them would hang the game.
+    constexpr int MostItems = 1000;
+    EntityModel* model = EntityModel::ByName().ValueOr(own->model);
+    if (!model || own->amount < 0 || own->amount > MostItems) {
+        throw std::out_of_range(fmt::format("there cannot be {} of the item '{}'", own->amount, own->model));
+    }
+    entityModel = model;
     amount = own->amount;
 }
 

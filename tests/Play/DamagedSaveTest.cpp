@@ -1,0 +1,107 @@
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/Play/Support/LateSaveTest.h"
+
+namespace Fernhollow {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Tree = nlohmann::ordered_json;
+
+/// What a value is replaced by: nothing, the wrong type, and the right type with a value that makes no sense.
+std::vector<Tree> Spoilt(const Tree& value) {
+    if (value.is_number()) return {nullptr, "many", -7, INT32_MAX, INT64_MAX, INT64_MIN};
+    if (value.is_string()) return {nullptr, Tree::array(), "no_such_name"};
+    if (!value.is_array()) return {nullptr, 7, Tree::object()};
+    Tree doubled = value;
+    doubled.insert(doubled.end(), value.begin(), value.end());
+    return {nullptr, 7, doubled};
+}
+
+/// The place of every value, except that one stands for all of its kind in the same field of the same class.
+void FindPlaces(const Tree& node, const Tree::json_pointer& place, const std::string& field,
+                std::set<std::string>& seen, std::vector<Tree::json_pointer>& places) {
+    if (!node.is_structured()) return;
+    const std::string owner = node.is_object() ? node.value("__type", field) : field;
+    for (const auto& child : node.items()) {
+        const std::string name = node.is_array() ? field + "[]" : child.key();
+        if (seen.insert(owner + name + child.value().type_name()).second) places.push_back(place / child.key());
+        FindPlaces(child.value(), place / child.key(), name, seen, places);
+    }
+}
+
+class DamagedSaveTest : public LateSaveTest {
+protected:
+    /// Starts and quits with this text in one file. Tells whether the game complained.
+    bool Survive(const Path& name, const std::string& text) {
+        Reset();
+        Files::WriteAtomically(SaveFolder() / name, text);
+        EXPECT_NO_THROW({
+            Start();
+            Run("wait 0.2");
+            if (name != "GameResourcesSaveData.json") EXPECT_EQ(State().level, Level);
+            if (name != "MergeSaveData.json") EXPECT_EQ(NameAt({2, 0}), "oven_5");
+        });
+        Stop();
+
+        if (TakeErrors().empty()) return false;
+        const Path copy = DataFolder() / "save.backup.1" / name;
+        EXPECT_TRUE(fs::exists(copy) && Files::Read(copy) == text) << "No copy was kept";
+        return true;
+    }
+
+    static std::string With(const Path& name, const Tree::json_pointer& place, const Tree& value) {
+        Tree tree = Tree::parse(Files::Read(LateSave() / name));
+        tree.at(place) = value;
+        return tree.dump();
+    }
+};
+
+using LongDamagedSaveTest = DamagedSaveTest;
+
+TEST_F(DamagedSaveTest, WhatIsLeftOutIsReportedAndKept) {
+    const std::tuple<Path, std::string, Tree> cases[] = {
+        {"MergeSaveData.json", "/boards/main/width", -7},
+        {"MergeRewardsSaveData.json", "/rewardsItemsQueue/0", "no_such_name"},
+        {"QuestsSaveData.json", "/saves/0/Requires/0/amount", INT32_MAX},
+    };
+    for (const auto& [name, place, value] : cases) {
+        EXPECT_TRUE(Survive(name, With(name, Tree::json_pointer(place), value))) << place;
+    }
+    EXPECT_TRUE(Survive("BuildingsSaveData.json", ""));
+}
+
+TEST_F(LongDamagedSaveTest, NoValueOfAnyRecordKeepsThePlayerFromTheBoard) {
+    // One case in this many is tried; FERNHOLLOW_EVERY_DAMAGE asks for all, which takes minutes.
+    const int stride = std::getenv("FERNHOLLOW_EVERY_DAMAGE") ? 1 : 7;
+    int count = 0;
+    for (const Path& file : std::set<Path>(fs::directory_iterator(LateSave()), {})) {
+        const Path name = file.filename();
+        SCOPED_TRACE(name);
+        const std::string text = Files::Read(file);
+        // This one is not read until something is bought.
+        if (name == "GrantedPurchasesSave.json") continue;
+        EXPECT_TRUE(Survive(name, ""));
+        EXPECT_TRUE(Survive(name, text.substr(0, text.size() / 2)));
+
+        const Tree tree = Tree::parse(text);
+        std::set<std::string> seen;
+        std::vector<Tree::json_pointer> places;
+        FindPlaces(tree, Tree::json_pointer(), "", seen, places);
+        for (const auto& place : places) {
+            for (const Tree& value : Spoilt(tree[place])) {
+                if (count++ % stride != 0) continue;
+                SCOPED_TRACE(place.to_string() + " = " + value.dump().substr(0, 40));
+                Survive(name, With(name, place, value));
+            }
+        }
+    }
+    RecordProperty("cases", count);
+}
+
+}  // namespace
+
+}  // namespace Fernhollow

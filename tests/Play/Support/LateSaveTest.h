@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Engine/System/Application.h"
+#include "Engine/System/Files.h"
+#include "tests/Play/Support/PlayTest.h"
+
+namespace Fernhollow {
+
+/// The game on the files of a player at level 9, an hour or so after they were written.
+class LateSaveTest : public PlayTest {
+protected:
+    using Path = std::filesystem::path;
+
+    static constexpr int Level = 9;
+
+    LateSaveTest() {
+        withTutorials = true;
+        options.utc = options.utc + TimeSpan::FromHours(2);
+        Reset();
+    }
+
+    /// Leaves nothing in the data folder but the late save.
+    void Reset() {
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+        std::filesystem::copy(LateSave(), SaveFolder());
+    }
+
+    static Path LateSave() { return Application::ProgramFolder() / "../../../tests/Play/LateSave"; }
+    Path SaveFolder() const { return DataFolder() / "save"; }
+};
+
+}  // namespace Fernhollow
