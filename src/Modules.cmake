@@ -58,10 +58,12 @@ module(Subsystem/ScrollFocus Engine/Widgets)
 module(Subsystem/Game Subsystem/UI)
 module(Subsystem/ConfigCommands Architecture/RandomUtilities Subsystem/Game Subsystem/Save)
 module(Subsystem/Analytics Architecture/Patterns Engine/Services)
+module(Subsystem/LocalNotifications Architecture/Events Engine/Services)
 module(Subsystem/UI Architecture/IOC Engine/Animation Engine/Widgets Subsystem/Audio Subsystem/Localize Subsystem/MVVM
        Subsystem/TweenAnimator)
 module(Subsystem/Screens Architecture/Tasks Engine/Widgets Subsystem/TweenAnimator)
 module(Subsystem/Popup Engine/Widgets Subsystem/Localize Subsystem/Timers Subsystem/TweenAnimator)
+module(Subsystem/DebugWindow Engine/Services Subsystem/MVVM)
 module(Modules/Tools Subsystem/AssetsManager)
 
 # Entities, economy and tutorials
