@@ -1,5 +1,9 @@
 #include "sandbox/SandboxInstaller.h"
 
+#include "Game/Notifications/NotificationsInstaller.h"
+#include "Submodule/Pets.Analytic/CustomizationAnalyticManager.h"
+#include "Submodule/Pets.Analytic/PetQuestsAnalyticManager.h"
+#include "Submodule/Pets.Analytic/PrestigeRewardsAnalyticManager.h"
 #include "Core/Analytics/DialogsAnalyticManager.h"
 #include "Core/Analytics/GeneralAnalyticParamsManager.h"
 #include "Core/Customizations/Models/PetCustomizationModelFactory.h"
@@ -114,8 +118,11 @@ void SandboxInstaller::InstallBindings(DiContainer& container) {
     BindPetQuests(container);
     BindOrderPool(container);
     BindInterfacesAndSelfTo<GeneralAnalyticParamsManager, BankAnalyticManager, DialogsAnalyticManager>(container);
+    BindInterfacesAndSelfTo<PetCustomizationAnalyticManager, RoomCustomizationAnalyticManager>(container);
+    BindInterfacesAndSelfTo<PetQuestsAnalyticManager, PrestigeRewardsAnalyticManager>(container);
     BindInterfacesAndSelfTo<DailyDealsManager, CurrencyConverts, BankOffersGenerator>(container);
     container.BindFactory<BankOfferItemView::Pool>(PoolSource{_offerViewTemplate, GetObject()});
+    InstallNotifications(container);
 }
 
 DESCRIBE(SandboxInstaller) {

@@ -99,7 +99,9 @@ module(Submodule/MergePanels General/ResourcesUI Submodule/MergeView Subsystem/M
 module(Submodule/Brook.Quests Core/Merge)
 module(Submodule/Pets.Quests Core/Pets Submodule/Brook.Quests)
 module(Submodule/Merge.Analytic Submodule/MergeInventory Submodule/MergeView Subsystem/Analytics)
-module(Submodule/Pets.Analytic Submodule/PetsInSlots Subsystem/Analytics)
+module(Submodule/Pets.Analytic Prestige Submodule/Pets.Quests Submodule/PetsInSlots Subsystem/Analytics)
+module(Submodule/DebugWindow.Slots Core/Slots Subsystem/DebugWindow)
+module(Submodule/DebugConsole.Pets Submodule/Pets.Quests Subsystem/DebugWindow)
 module(Submodule/IconHolders Core/Customizations Core/Merge)
 module(Submodule/PetsGenerator Core/Pets General/GameResources)
 module(Submodule/PetsInSlots Core/Pets Core/Slots)
@@ -123,6 +125,10 @@ module(Game/Migration Core/Bank)
 module(Game/Settings Subsystem/UI)
 module(Game/RateUs Core/Merge Engine/Services Subsystem/UI)
 module(Game/Collections Core/Merge RecycleScrollerUI Submodule/FXCollectBonus Subsystem/NotificationBadge)
+module(Game/Notifications Prestige Subsystem/Analytics Subsystem/LocalNotifications)
+module(Game/DebugCheats Core/Dialogs General/Tutorials Prestige Submodule/DebugConsole.Pets Submodule/DebugWindow.Slots
+       Submodule/PetsGenerator Submodule/PetsInSlots Game/Test)
+module(Game/Test Submodule/Pets.Quests Subsystem/DebugWindow)
 module(Game/Desktop Engine/Platform/Audio Engine/Platform/Text Engine/Platform/Window)
 module(Game/ChainInfo Game/Shop Submodule/MergeInventory)
 module(Game/Unlocks Engine/Widgets Submodule/Brook.Quests Subsystem/MechanicNotifications)
@@ -133,6 +139,7 @@ module(Game/Map Game/Buildings Game/Levels Subsystem/NotificationBadge Subsystem
 module(Game/Boot
        Core/Analytics
        Game/Analytics
+       Game/DebugCheats
        Game/Dialogs
        Submodule/Merge.Analytic
        Core/MergeBindings
@@ -161,6 +168,6 @@ module(Game/Boot
        Subsystem/MechanicNotifications
        Subsystem/Screens
 )
-module(sandbox Prestige Submodule/Pets.Analytic Submodule/PetsGenerator Game/BankOffers Game/Boot)
+module(sandbox Game/Notifications Prestige Submodule/Pets.Analytic Submodule/PetsGenerator Game/BankOffers Game/Boot)
 module(Game/Tutorials Game/Map Game/Navigation General/FreeTickets Submodule/Brook.Quests
        Submodule/MergeTutorial Subsystem/MechanicNotifications Subsystem/UI)

@@ -51,6 +51,7 @@ Player::Player(PlayerOptions options, std::ostream& output)
         throw CommandError("Another game is using " + DataFolder().string());
 
     _runtime.emplace(Runtime::Options{.dataFolder = DataFolder(), .seed = _options.seed, .utc = _options.utc});
+    Application::Current().IsDebugBuild = _options.debug;
     Files::SetFlushing(false);
     _screenshots.emplace(_options.windowSize);
 

@@ -46,6 +46,8 @@ CommandLine CommandLine::Parse(const Words& arguments) {
         const std::string& word = *argument;
         if (word == "--sandbox") {
             line.options.sandbox = true;
+        } else if (word == "--debug") {
+            line.options.debug = true;
         } else if (word.starts_with("--")) {
             if (++argument == arguments.end() || argument->empty())
                 throw UsageError(word + " is unknown or needs a value");

@@ -14,6 +14,8 @@ struct PlayerOptions {
     static constexpr const char* BootScene = "Boot";
 
     bool sandbox = false;
+    /// Plays as a debug build would, whatever this one is: with the debug window, the cheats and the full log.
+    bool debug = false;
     /// A fresh temporary one when empty.
     std::filesystem::path dataFolder;
     uint64_t seed = 1;
@@ -30,7 +32,7 @@ struct PlayerOptions {
 
 struct CommandLine {
     static constexpr const char* Usage =
-        "usage: fernhollow-drive [--sandbox] [--data DIR] [--seed N] [--utc 2030-01-01T12:00:00Z] [--size WxH] "
+        "usage: fernhollow-drive [--sandbox] [--debug] [--data DIR] [--seed N] [--utc 2030-01-01T12:00:00Z] [--size WxH] "
         "[--scene KEY] SCRIPT|-";
 
     /// Takes the arguments after the program's name. Throws a `UsageError`.

@@ -1,6 +1,7 @@
 #include "Engine/Input/InputAction.h"
 
 #include "Engine/Input/Input.h"
+#include "Engine/Input/InputActionShield.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/System/Runtime.h"
 #include "Engine/System/Time.h"
@@ -31,7 +32,7 @@ Vec2 InputAction::ReadPosition() const {
 }
 
 void InputAction::HandlePressed(const Touch& touch) {
-    if (!_enabled || Input::Current().Touches().size() != 1) return;
+    if (!_enabled || Input::Current().Touches().size() != 1 || InputActionShield::Covers(touch.position)) return;
     _finger = touch.id;
     if (Control != InputControl::Press) return;
     if (HoldTime > 0) _holdEnds = Time::Unscaled() + HoldTime;

@@ -16,10 +16,10 @@ struct SystemInfo {
     std::string operatingSystem;
 };
 
-/// What draws the picture. The window fills in `PerRun<GraphicsInfo>()`; a run without a display leaves it as it is.
+/// What draws the picture. The graphics device fills in `PerRun<GraphicsInfo>()`.
 struct GraphicsInfo {
     std::string name = "none";
-    std::string api = "software";
+    std::string api = "none";
     /// 0 where the driver does not say.
     int memoryMegabytes = 0;
     int maxTextureSize = 0;

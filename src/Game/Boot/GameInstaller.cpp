@@ -1,5 +1,7 @@
 #include "Game/Boot/GameInstaller.h"
 
+#include "Engine/System/Application.h"
+#include "Game/DebugCheats/Cheats.h"
 #include "Architecture/Pooling/PoolsManager.h"
 #include "Core/Analytics/BrambleTutorialAnalyticManager.h"
 #include "Core/Bank/BankManager.h"
@@ -177,6 +179,7 @@ void GameInstaller::InstallBindings(DiContainer& container) {
     BindInterfacesAndSelfTo<BuildingsManager, CollectionsManager, GameResourceDiscoveryManager, RateUsManager>(
         container);
     container.Bind<AsyncTemplateFactory>();
+    if (Application::Current().IsDebugBuild) Cheats::Init(container);
 }
 
 DESCRIBE(GameInstaller) {

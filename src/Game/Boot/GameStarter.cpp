@@ -1,5 +1,9 @@
 #include "Game/Boot/GameStarter.h"
 
+#include "Engine/Assets/AssetLibrary.h"
+#include "Engine/Assets/Template.h"
+#include "Engine/Scene/Scenes.h"
+#include "Subsystem/DebugWindow/WindowDebug.h"
 #include "Architecture/Events/EngineEventProvider.h"
 #include "Engine/Object/Console.h"
 #include "Engine/Reflection/Describe.h"
@@ -20,6 +24,15 @@
 #include "Subsystem/Screens/ScreensManager.h"
 
 namespace Fernhollow {
+
+namespace {
+
+void LoadDebugScene() {
+    const SceneAsset& scene = AssetLibrary::Current().Load<SceneAsset>(WindowDebug::SceneName);
+    Scenes::Current().Load(scene.Root(), LoadSceneMode::Additive);
+}
+
+}  // namespace
 
 void GameStarter::Construct(ScreensManager& screensManager, AutoSaveManager& autoSaveManager, SaveManager& saveManager,
                             SoundCoreManager& soundCoreManager, IGameMediator& gameMediator,
@@ -45,6 +58,7 @@ void GameStarter::WhenWoken() {
 void GameStarter::WhenStarted() {
     try {
         Services::Get<ISocial>().Initialize();
+        if (Application::Current().IsDebugBuild) LoadDebugScene();
         AnalyticManager::Init();
         AnalyticManager::Event("techEngineStart");
         Localizer::Init();

@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include "Engine/Object/PerRun.h"
+#include "Engine/System/SystemInfo.h"
+
 namespace Fernhollow::Engine {
 namespace {
 
@@ -32,6 +35,10 @@ struct SdlTexture final : IDeviceTexture {
 SdlGraphicsDevice::SdlGraphicsDevice(SDL_Window& window, Target target) : _target(target) {
     const Uint32 flags = target == Target::Window ? SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_TARGETTEXTURE;
     _renderer = Own(SDL_CreateRenderer(&window, -1, flags), "start drawing");
+
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer.get(), &info) != 0) return;
+    PerRun<GraphicsInfo>() = {.name = SDL_GetCurrentVideoDriver(), .api = info.name, .maxTextureSize = info.max_texture_width};
 }
 
 Bitmap SdlGraphicsDevice::LoadBitmap(const std::filesystem::path& file) {

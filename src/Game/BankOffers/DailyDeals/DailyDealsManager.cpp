@@ -109,7 +109,7 @@ ChainWeights DailyDealsManager::GetStartBoardBalance() const {
         std::erase_if(questItems,
                       [&](const EntityModel* item) { return !QuestGeneratorFormulas::BelongsTo(*chain, *item); });
         float balance =
-            QuestGeneratorFormulas::CalcChainBalance(*_boardsManager.currentBoard, _inventory, questItems, *chain);
+            QuestGeneratorFormulas::CalcChainBalance(_boardsManager.currentBoard, &_inventory, questItems, *chain);
         if (balance == 0 && !spawnable.Contains(chain)) balance = UnobtainableBalance;
         weights[chain] = balance;
         highest = std::max(highest, balance);
@@ -227,7 +227,7 @@ bool DailyDealsManager::IsFull(const MergeChainModel* chain) const {
 
 OrderedSet<const MergeChainModel*> DailyDealsManager::SpawnableChains() const {
     OrderedSet<const MergeChainModel*> chains;
-    for (const EntityModel* item : QuestGeneratorFormulas::GetEntityModels(*_boardsManager.currentBoard, _inventory)) {
+    for (const EntityModel* item : QuestGeneratorFormulas::GetEntityModels(_boardsManager.currentBoard, &_inventory)) {
         const auto* spawner = item->GetSettings<MergeItemSpawnerBaseSettings>();
         if (!spawner || ChainOf(*item)->ChainType() != MergeChainType::GENERATOR) continue;
         for (const auto& entry : spawner->Items()) chains.Add(ChainOf(*entry.model));

@@ -21,10 +21,12 @@ auto Find(const MergeChainModel& chain, const EntityModel& item) {
 
 }  // namespace
 
-std::vector<EntityInstance*> GetAllEntityInstance(const Board& board, const IStoredItems& inventory) {
+std::vector<EntityInstance*> GetAllEntityInstance(const Board* board, const IStoredItems* inventory) {
     std::vector<EntityInstance*> owned;
-    for (const BoardCell* cell : board.FilledCells) owned.push_back(cell->item);
-    for (EntityInstance* item : inventory.StoredItems()) owned.push_back(item);
+    if (board) {
+        for (const BoardCell* cell : board->FilledCells) owned.push_back(cell->item);
+    }
+    if (inventory) std::ranges::copy(inventory->StoredItems(), std::back_inserter(owned));
     std::erase_if(owned, [](const EntityInstance* item) {
         const auto* base = item ? item->GetBehaviour<MergeItemBaseBehaviour>() : nullptr;
         return !base || !base->AllowClaim;
@@ -32,7 +34,7 @@ std::vector<EntityInstance*> GetAllEntityInstance(const Board& board, const ISto
     return owned;
 }
 
-std::vector<EntityModel*> GetEntityModels(const Board& board, const IStoredItems& inventory) {
+std::vector<EntityModel*> GetEntityModels(const Board* board, const IStoredItems* inventory) {
     std::vector<EntityModel*> models;
     for (const EntityInstance* item : GetAllEntityInstance(board, inventory)) models.push_back(item->model);
     return models;
@@ -57,7 +59,7 @@ float CalcSumItemWorth(const MergeChainModel& chain, const std::vector<EntityMod
     return sum;
 }
 
-float CalcChainBalance(const Board& board, const IStoredItems& inventory, const std::vector<EntityModel*>& questItems,
+float CalcChainBalance(const Board* board, const IStoredItems* inventory, const std::vector<EntityModel*>& questItems,
                        const MergeChainModel& chain) {
     std::vector<EntityModel*> owned = GetEntityModels(board, inventory);
     std::erase_if(owned, [&](const EntityModel* item) { return !BelongsTo(chain, *item); });

@@ -27,7 +27,7 @@ float CalcChainBalance(const QuestGeneratorArgs& args, const QuestGeneratorState
     std::erase_if(asked, [&](const EntityModel* item) { return !BelongsTo(chain, *item); });
     for (const auto& requirement : state.QuestRequires)
         asked.insert(asked.end(), requirement->amount, requirement->entityModel);
-    return CalcChainBalance(*args.Board, *args.InventoryModel, asked, chain);
+    return CalcChainBalance(args.Board, args.InventoryModel, asked, chain);
 }
 
 std::vector<EntityModel*> GetSpawnerItems(const MergeItemSpawnerBaseSettings& spawner) {
@@ -45,7 +45,7 @@ int GetSpawnerCharge(const QuestGeneratorArgs& args, const MergeChainModel& chai
     const auto belongs = [&](const EntityModel* item) { return BelongsTo(chain, *item); };
     int charge = std::numeric_limits<int>::min();
     int highestLevel = std::numeric_limits<int>::min();
-    for (const EntityInstance* item : GetAllEntityInstance(*args.Board, *args.InventoryModel)) {
+    for (const EntityInstance* item : GetAllEntityInstance(args.Board, args.InventoryModel)) {
         const auto* spawner = item->GetBehaviour<MergeItemSpawnerBaseBehaviour>();
         if (!spawner || std::ranges::none_of(GetSpawnerItems(*spawner->settings), belongs)) continue;
         const int level = MergeItemBaseSettings::Of(*item->model).itemLevel;
@@ -56,7 +56,7 @@ int GetSpawnerCharge(const QuestGeneratorArgs& args, const MergeChainModel& chai
     return charge;
 }
 
-std::vector<EntityModel*> GetSpawnableObjects(const Board& board, const IStoredItems& inventory) {
+std::vector<EntityModel*> GetSpawnableObjects(const Board* board, const IStoredItems* inventory) {
     OrderedSet<const MergeItemSpawnerBaseSettings*> spawners;
     const auto addSpawnerOf = [&](const EntityModel& model) {
         if (const auto* spawner = model.GetSettings<MergeItemSpawnerBaseSettings>()) spawners.Add(spawner);

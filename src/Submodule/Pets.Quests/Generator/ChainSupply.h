@@ -18,7 +18,7 @@ std::vector<EntityModel*> GetSpawnerItems(const MergeItemSpawnerBaseSettings& sp
 /// The charges of the player's highest generator of the chain; the lowest `int` when there is none.
 int GetSpawnerCharge(const QuestGeneratorArgs& args, const MergeChainModel& chain);
 /// What the player's generators can make, also by way of generators that they make.
-std::vector<EntityModel*> GetSpawnableObjects(const Board& board, const IStoredItems& inventory);
+std::vector<EntityModel*> GetSpawnableObjects(const Board* board, const IStoredItems* inventory);
 
 }  // namespace QuestGeneratorFormulas
 

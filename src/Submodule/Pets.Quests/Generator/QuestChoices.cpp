@@ -160,7 +160,7 @@ void ReplaceMainItem(QuestGeneration& generation, const EntityModel& selectedIte
     if (RandomUtils::DrawInt(0, 100) >= generation.settings.ReplaceMainItemChance) return;
 
     int best = 0;
-    for (const EntityModel* owned : GetEntityModels(*args.Board, *args.InventoryModel))
+    for (const EntityModel* owned : GetEntityModels(args.Board, args.InventoryModel))
         best = std::max(best, GetItemIndex(chain, *owned));
     if (best <= GetItemIndex(chain, selectedItem)) return;
     EntityModel& better = *chain.items[best];
@@ -211,7 +211,7 @@ std::vector<QuestMergeChainWeighted> GetAvailableMergeChainModels(const QuestGen
                                                                   const PetDemand& demand) {
     const auto* chains = ChainsOf(settings, &demand);
     if (!chains) return {};
-    const auto spawnable = GetSpawnableObjects(*args.Board, *args.InventoryModel);
+    const auto spawnable = GetSpawnableObjects(args.Board, args.InventoryModel);
     auto available = *chains;
     std::erase_if(available, [&](const auto& each) { return !HasAnyOf(*each.MergeChain, spawnable); });
     return available;
