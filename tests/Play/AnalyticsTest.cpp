@@ -11,6 +11,11 @@
 #include "Game/Rewards/RewardsManager.h"
 #include "General/GameResources/GameResourcesManager.h"
 #include "General/Tutorials/TutorialsManager.h"
+#include "Core/Customizations/PetsCustomizationsManager.h"
+#include "General/Quests/QuestsManager.h"
+#include "Prestige/PrestigeRewardsManager.h"
+#include "Submodule/Pets.Quests/PetsQuestsSource.h"
+#include "Submodule/PetsInSlots/PetsInSlotsManager.h"
 #include "Subsystem/Analytics/AnalyticManager.h"
 #include "Subsystem/Analytics/AnalyticSettings.h"
 #include "Subsystem/Analytics/Providers/DebugProvider.h"
@@ -149,6 +154,30 @@ TEST_F(Analytics, ARewardedDialogOpensItsWindowAndBothEndsAreReported) {
     Run("wait 1\ntap text:Skip\nwait 1\ntap name:DialogWindow/Panel/Close\nwait 1");
     EXPECT_EQ(Take("generalUi"), (Names{"generalUiChange uiType=Window name=DialogWindow state=Open",
                                         "generalUiChange uiType=Window name=DialogWindow state=Close"}));
+}
+
+class SandboxAnalytics : public Analytics {
+protected:
+    SandboxAnalytics() { options.sandbox = true; }
+};
+
+TEST_F(SandboxAnalytics, WishesClothesAndPrestigeRewardsAreReported) {
+    using testing::ElementsAre;
+    using testing::StartsWith;
+    Get<PetsInSlotsManager>().AddPetToSlot("room_moss", "mossling");
+    Get<QuestsManager>().TryCompleteQuest(*Get<PetsQuestsSource>().Quests().front(), "Test", true);
+    EXPECT_THAT(Take("PetTaskDone"), ElementsAre(StartsWith("PetTaskDone PetID=mossling DemandID=")));
+
+    auto& wardrobe = Get<PetsCustomizationsManager>();
+    wardrobe.AddPet("mossling");
+    CustomizationItem& hat = *wardrobe.GiveItem("hat_crown");
+    wardrobe.EquipItem("mossling", hat.ItemType, hat);
+    EXPECT_THAT(Take("PetItemChange"), ElementsAre(StartsWith("PetItemChange PetID=mossling NewItemID=hat_crown OldItemID=none IsUsed=False")));
+
+    auto& rewards = Get<PrestigeRewardsManager>();
+    while (rewards.CanGenerateRewards()) rewards.GenerateReward();
+    rewards.ReceiveAllRewards();
+    EXPECT_THAT(Take("PrestigeRewardCollected"), ElementsAre(StartsWith("PrestigeRewardCollected Count=6 TimeStacked=-180 RewardsID=")));
 }
 
 }  // namespace

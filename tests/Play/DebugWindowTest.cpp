@@ -5,6 +5,8 @@
 #include "Core/Pets/Model/PetDemand.h"
 #include "Core/Pets/PetsManager.h"
 #include "Core/Slots/SlotsManager.h"
+#include "Engine/Animation/Skeleton/AnimationState.h"
+#include "Engine/Animation/Skeleton/SkeletonGraphic.h"
 #include "Engine/Object/Console.h"
 #include "Engine/Object/Lists.h"
 #include "Engine/Scene/Scenes.h"
@@ -126,9 +128,7 @@ TEST_F(DebugWindow, ThePetTabsFollowAndEditThePets) {
     Get<PetsManager>().CreateAndAddPet("emberkit");
     Run("wait 0.1\ntap text:emberkit");
 
-    Run("shot /tmp/dbgshots/c0.png");
     ShowTab("PetsQuests");
-    Run("shot /tmp/dbgshots/c1.png");
     Run("tap name:First");
     EXPECT_GT(pet.Demands().front()->Points() + pet.Evolution().Points(), 0);
 
@@ -137,6 +137,16 @@ TEST_F(DebugWindow, ThePetTabsFollowAndEditThePets) {
     EXPECT_EQ(Get<PetsCustomizationsManager>().Datas().size(), 3u);
     EXPECT_GT(Get<PetsCustomizationsManager>().ItemAmount("hat_crown"), 0);
     EXPECT_EQ(Get<PrestigeRewardsManager>().RewardsCount(), 2);
+}
+
+TEST_F(DebugWindow, TheFigureSceneTakesThePlaceOfTheGame) {
+    options.sandbox = true;
+    Open();
+    Enter("CustomScene");
+    Run("wait 1\ntap text:joy");
+    EXPECT_FALSE(Scenes::Current().Find("Main"));
+    EXPECT_EQ(Scenes::Current().FindComponent<Dropdown>()->Options().size(), 9u);
+    EXPECT_EQ(Scenes::Current().FindComponent<SkeletonGraphic>()->GetAnimationState().Current(0)->name, "joy");
 }
 
 }  // namespace

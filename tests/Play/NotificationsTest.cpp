@@ -1,4 +1,5 @@
-#include "Engine/Object/Console.h"
+#include "Core/Merge/Generators/MergeItemSpawnerCooldownBehaviour.h"
+#include "General/Entities/EntityInstance.h"
 #include "Engine/Services/Local/LocalNotifications.h"
 #include "Engine/Services/Services.h"
 #include "Engine/System/Clock.h"
@@ -18,6 +19,7 @@ using testing::HasSubstr;
 class Notifications : public PlayTest {
 protected:
     static constexpr int EnergyID = 1;
+    static constexpr int GeneratorsID = 2;
     static constexpr int PetNeedID = 3;
 
     void SetUp() override {
@@ -49,6 +51,26 @@ TEST_F(Notifications, LowEnergyIsAnnouncedWhenFullAndCountedOnReturn) {
     EXPECT_EQ(Value(LocalNotificationManager::DeliveredNotificationCounterKey), "1");
     EXPECT_EQ(Value(LocalNotificationManager::ScheduledNotificationIDsKey), "");
     EXPECT_FALSE(FireTimeOf(EnergyID));
+}
+
+TEST_F(Notifications, AGeneratorIsAnnouncedOnlyWhileItRecharges) {
+    Run("pause");
+    EXPECT_FALSE(FireTimeOf(GeneratorsID));
+
+    Run("resume");
+    ClearBoard();
+    const auto& recharge = *Put("basket_2", {3, 3}).GetBehaviour<MergeItemSpawnerCooldownBehaviour>();
+    for (int taps = 0; !recharge.cooldown && taps < 50; ++taps) Run("tap cell:3,3\nwait 0.1");
+    Run("pause");
+    ASSERT_TRUE(FireTimeOf(GeneratorsID));
+    EXPECT_GE(FireTimeOf(GeneratorsID), recharge.FullRechargeTime());
+}
+
+TEST_F(Notifications, NothingIsScheduledByAGameThatNeverLoaded) {
+    const auto early = Get<DiContainer>().Instantiate<LocalNotificationManagerWrapper>();
+    early->Initialize();
+    early->Dispose();
+    EXPECT_TRUE(Services::Get<INotifications>().As<LocalNotifications>()->All().empty());
 }
 
 TEST_F(Notifications, QuittingSchedulesAndTheNextStartReports) {
