@@ -1,6 +1,7 @@
 #include "Core/Bank/BankManager.h"
 #include "Core/Bank/Catalogue/BankItem.h"
 #include "Core/Bank/Store/PurchaseManager.h"
+#include "Core/Customizations/PetsCustomizationsManager.h"
 #include "Core/Dialogs/DialogQuestElement.h"
 #include "Core/Merge/Board/BoardCell.h"
 #include "Core/Merge/Items/ItemsManager.h"
@@ -10,9 +11,8 @@
 #include "Game/BankOffers/BankAnalyticManager.h"
 #include "Game/Rewards/RewardsManager.h"
 #include "General/GameResources/GameResourcesManager.h"
-#include "General/Tutorials/TutorialsManager.h"
-#include "Core/Customizations/PetsCustomizationsManager.h"
 #include "General/Quests/QuestsManager.h"
+#include "General/Tutorials/TutorialsManager.h"
 #include "Prestige/PrestigeRewardsManager.h"
 #include "Submodule/Pets.Quests/PetsQuestsSource.h"
 #include "Submodule/PetsInSlots/PetsInSlotsManager.h"
@@ -172,12 +172,15 @@ TEST_F(SandboxAnalytics, WishesClothesAndPrestigeRewardsAreReported) {
     wardrobe.AddPet("mossling");
     CustomizationItem& hat = *wardrobe.GiveItem("hat_crown");
     wardrobe.EquipItem("mossling", hat.ItemType, hat);
-    EXPECT_THAT(Take("PetItemChange"), ElementsAre(StartsWith("PetItemChange PetID=mossling NewItemID=hat_crown OldItemID=none IsUsed=False")));
+    EXPECT_THAT(
+        Take("PetItemChange"),
+        ElementsAre(StartsWith("PetItemChange PetID=mossling NewItemID=hat_crown OldItemID=none IsUsed=False")));
 
     auto& rewards = Get<PrestigeRewardsManager>();
     while (rewards.CanGenerateRewards()) rewards.GenerateReward();
     rewards.ReceiveAllRewards();
-    EXPECT_THAT(Take("PrestigeRewardCollected"), ElementsAre(StartsWith("PrestigeRewardCollected Count=6 TimeStacked=-180 RewardsID=")));
+    EXPECT_THAT(Take("PrestigeRewardCollected"),
+                ElementsAre(StartsWith("PrestigeRewardCollected Count=6 TimeStacked=-180 RewardsID=")));
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ protected:
     }
     void ShowTab(const std::string& name) { Choose("Window/View/Tabs", name); }
     void Enter(const std::string& command) { Run("tap name:Bar/Command\ntype " + command + "\\n\nwait 0.1"); }
-    static std::vector<DebugLogEntryView*> ShownLines() { return Scenes::Current().FindComponents<DebugLogEntryView>(); }
+    static std::vector<DebugLogEntryView*> ShownLines() {
+        return Scenes::Current().FindComponents<DebugLogEntryView>();
+    }
 };
 
 TEST_F(DebugWindow, AReleaseHasNone) {
@@ -96,7 +98,8 @@ TEST_F(DebugWindow, WhatNeedsPetsSaysSoInThePlainGame) {
     Open();
     Enter("GivePetItems");
     for (const char* tab : {"Slots", "Pets", "PetsQuests"}) ShowTab(tab);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("PetsCustomizationsManager"), HasSubstr("SlotsManager"), HasSubstr("PetsManager"), HasSubstr("PetsManager")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("PetsCustomizationsManager"), HasSubstr("SlotsManager"),
+                                          HasSubstr("PetsManager"), HasSubstr("PetsManager")));
 }
 
 TEST_F(DebugWindow, WhatItGrantsIsGoneAfterAFullReset) {
@@ -133,7 +136,8 @@ TEST_F(DebugWindow, ThePetTabsFollowAndEditThePets) {
     EXPECT_GT(pet.Demands().front()->Points() + pet.Evolution().Points(), 0);
 
     ShowTab("Console");
-    for (const char* command : {"GivePetItems", "GiveRoomItems", "SetPReward 2", "CollectAllPets", "rrpets"}) Enter(command);
+    for (const char* command : {"GivePetItems", "GiveRoomItems", "SetPReward 2", "CollectAllPets", "rrpets"})
+        Enter(command);
     EXPECT_EQ(Get<PetsCustomizationsManager>().Datas().size(), 3u);
     EXPECT_GT(Get<PetsCustomizationsManager>().ItemAmount("hat_crown"), 0);
     EXPECT_EQ(Get<PrestigeRewardsManager>().RewardsCount(), 2);

@@ -1,12 +1,13 @@
 #include "Core/Merge/Generators/MergeItemSpawnerCooldownBehaviour.h"
-#include "General/Entities/EntityInstance.h"
 #include "Engine/Services/Local/LocalNotifications.h"
 #include "Engine/Services/Services.h"
 #include "Engine/System/Clock.h"
 #include "Game/Notifications/LocalNotificationManagerWrapper.h"
+#include "General/Entities/EntityInstance.h"
 #include "General/GameResources/GameResourcesManager.h"
 #include "General/GameResources/Logic/RegeneratedResource.h"
 #include "Submodule/PetsInSlots/PetsInSlotsManager.h"
+#include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/Save/SaveManager.h"
 #include "tests/Play/Support/PlayTest.h"
 
@@ -33,7 +34,9 @@ protected:
         }
         return std::nullopt;
     }
-    static std::string Value(const std::string& key) { return Get<LocalNotificationManagerWrapper>().GetValue(key, "none"); }
+    static std::string Value(const std::string& key) {
+        return Get<LocalNotificationManagerWrapper>().GetValue(key, "none");
+    }
 };
 
 TEST_F(Notifications, LowEnergyIsAnnouncedWhenFullAndCountedOnReturn) {

@@ -32,7 +32,8 @@ struct PlayerOptions {
 
 struct CommandLine {
     static constexpr const char* Usage =
-        "usage: fernhollow-drive [--sandbox] [--debug] [--data DIR] [--seed N] [--utc 2030-01-01T12:00:00Z] [--size WxH] "
+        "usage: fernhollow-drive [--sandbox] [--debug] [--data DIR] [--seed N] [--utc 2030-01-01T12:00:00Z] [--size "
+        "WxH] "
         "[--scene KEY] SCRIPT|-";
 
     /// Takes the arguments after the program's name. Throws a `UsageError`.

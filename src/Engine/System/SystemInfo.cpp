@@ -1,9 +1,10 @@
 #include "Engine/System/SystemInfo.h"
 
 #include <fstream>
+#include <thread>
+
 #include <malloc.h>
 #include <sys/utsname.h>
-#include <thread>
 #include <unistd.h>
 
 namespace Fernhollow::Engine {

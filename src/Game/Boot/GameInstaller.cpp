@@ -1,7 +1,5 @@
 #include "Game/Boot/GameInstaller.h"
 
-#include "Engine/System/Application.h"
-#include "Game/DebugCheats/Cheats.h"
 #include "Architecture/Pooling/PoolsManager.h"
 #include "Core/Analytics/BrambleTutorialAnalyticManager.h"
 #include "Core/Bank/BankManager.h"
@@ -23,6 +21,7 @@
 #include "Core/Merge/Selection/MergeScreenModel.h"
 #include "Core/Merge/Selling/MergeSellItemsManager.h"
 #include "Engine/Reflection/Describe.h"
+#include "Engine/System/Application.h"
 #include "Game/Analytics/EnergyAnalyticManager.h"
 #include "Game/Analytics/QuillAnalyticManager.h"
 #include "Game/Boot/Bindings.h"
@@ -30,6 +29,7 @@
 #include "Game/Boot/StartupLoaders.h"
 #include "Game/Buildings/BuildingsManager.h"
 #include "Game/Collections/CollectionsManager.h"
+#include "Game/DebugCheats/Cheats.h"
 #include "Game/Mediator/GameMediator.h"
 #include "Game/Pets/Rewards/DelayedRewardsManager.h"
 #include "Game/RateUs/RateUsManager.h"

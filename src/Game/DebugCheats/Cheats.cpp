@@ -71,7 +71,8 @@ int CountIn(const CommandArguments& args) {
 void AddExp(const CommandArguments& args) {
     auto& resources = Get<GameResourcesManager>();
     resources.AddResource(GameResourceType::Experience, CountIn(args), "Cheat");
-    const Ref<ExperienceResource> experience = Cast<ExperienceResource>(resources.GetResource(GameResourceType::Experience));
+    const Ref<ExperienceResource> experience =
+        Cast<ExperienceResource>(resources.GetResource(GameResourceType::Experience));
     while (experience->CanLevelUp()) experience->LevelUp();
     Log::Info("experience {0}", experience->Amount());
 }
@@ -132,7 +133,8 @@ void AddProductToPurchaseHistory(const CommandArguments& args) {
 }
 
 void PrintPurchasePoints() {
-    if (const auto* points = GetOrReport<PurchasePointsManager>()) Log::Info("Current purchase points: ({0})", points->PurchasePoints());
+    if (const auto* points = GetOrReport<PurchasePointsManager>())
+        Log::Info("Current purchase points: ({0})", points->PurchasePoints());
 }
 
 /// Null, with the reason logged, when the command names no chain or the game has no dialogs.
@@ -150,7 +152,8 @@ void ShowDialog(const CommandArguments& args) {
     DialogsManager* dialogs = DialogsFor("ShowDialog", args);
     if (!dialogs) return;
     dialogs->AddNewDialog(args.front());
-    if (auto* ui = GetOrReport<UIManager>()) ui->Show(DialogWindowType::DialogWindow, New<MessengerWindowModel>(args.front()));
+    if (auto* ui = GetOrReport<UIManager>())
+        ui->Show(DialogWindowType::DialogWindow, New<MessengerWindowModel>(args.front()));
 }
 
 void AddDialogChain(const CommandArguments& args) {
@@ -174,7 +177,8 @@ void GiveAllPetItems() {
 
 void GiveAllRoomItems() {
     auto& furnishings = Get<RoomsCustomizationsManager>();
-    for (const auto& entry : Settings<CustomizationsSettings>().RoomItems()) furnishings.GiveItem(entry.Settings->ID, 1);
+    for (const auto& entry : Settings<CustomizationsSettings>().RoomItems())
+        furnishings.GiveItem(entry.Settings->ID, 1);
 }
 
 void PrintPetGeneratorInfo() {

@@ -9,7 +9,8 @@ class GameResourcesManager;
 /// Fires when the energy is full again.
 class EnergyRestoreNotification final : public LocalNotificationBase {
 public:
-    explicit EnergyRestoreNotification(GameResourcesManager& gameResourcesManager) : _gameResourcesManager(gameResourcesManager) {}
+    explicit EnergyRestoreNotification(GameResourcesManager& gameResourcesManager)
+        : _gameResourcesManager(gameResourcesManager) {}
 
     std::optional<DateTime> CalculateTime() const override;
 
@@ -20,7 +21,8 @@ private:
 /// Holds while the energy is refilling.
 class EnergyRestoreCondition final : public LocalNotificationConditionBase {
 public:
-    explicit EnergyRestoreCondition(GameResourcesManager& gameResourcesManager) : _gameResourcesManager(gameResourcesManager) {}
+    explicit EnergyRestoreCondition(GameResourcesManager& gameResourcesManager)
+        : _gameResourcesManager(gameResourcesManager) {}
 
     bool CheckCondition() const override;
 

@@ -13,7 +13,8 @@
 
 namespace Fernhollow {
 
-std::vector<EntityInstance*> GeneratorsRechargeTools::GetAllItems(const Board& board, const IStoredItems& inventoryModel) {
+std::vector<EntityInstance*> GeneratorsRechargeTools::GetAllItems(const Board& board,
+                                                                  const IStoredItems& inventoryModel) {
     std::vector<EntityInstance*> items;
     for (const BoardCell* cell : board.FilledCells) items.push_back(cell->item);
     std::ranges::copy(inventoryModel.StoredItems(), std::back_inserter(items));
@@ -24,7 +25,8 @@ std::vector<EntityInstance*> GeneratorsRechargeTools::GetAllItems(const Board& b
     return items;
 }
 
-std::vector<MergeItemSpawnerCooldownBehaviour*> GeneratorsRechargeTools::GetSpawnerRecharging(const Board& board, const IStoredItems& inventoryModel) {
+std::vector<MergeItemSpawnerCooldownBehaviour*> GeneratorsRechargeTools::GetSpawnerRecharging(
+    const Board& board, const IStoredItems& inventoryModel) {
     std::vector<MergeItemSpawnerCooldownBehaviour*> recharging;
     for (const EntityInstance* item : GetAllItems(board, inventoryModel)) {
         auto* recharge = item->GetBehaviour<MergeItemSpawnerCooldownBehaviour>();
@@ -33,9 +35,11 @@ std::vector<MergeItemSpawnerCooldownBehaviour*> GeneratorsRechargeTools::GetSpaw
     return recharging;
 }
 
-std::optional<DateTime> GeneratorsRechargeTools::GetRechargeTime(const Board& board, const IStoredItems& inventoryModel) {
+std::optional<DateTime> GeneratorsRechargeTools::GetRechargeTime(const Board& board,
+                                                                 const IStoredItems& inventoryModel) {
     std::optional<DateTime> latest;
-    for (const auto* recharge : GetSpawnerRecharging(board, inventoryModel)) latest = std::max(latest, recharge->FullRechargeTime());
+    for (const auto* recharge : GetSpawnerRecharging(board, inventoryModel))
+        latest = std::max(latest, recharge->FullRechargeTime());
     if (!latest) return std::nullopt;
     return *latest + Clock::LocalOffset();
 }

@@ -14,7 +14,8 @@ class MergeItemSpawnerCooldownBehaviour;
 namespace GeneratorsRechargeTools {
 
 std::vector<EntityInstance*> GetAllItems(const Board& board, const IStoredItems& inventoryModel);
-std::vector<MergeItemSpawnerCooldownBehaviour*> GetSpawnerRecharging(const Board& board, const IStoredItems& inventoryModel);
+std::vector<MergeItemSpawnerCooldownBehaviour*> GetSpawnerRecharging(const Board& board,
+                                                                     const IStoredItems& inventoryModel);
 /// The local time at which the last generator is full; nothing when none is recharging.
 std::optional<DateTime> GetRechargeTime(const Board& board, const IStoredItems& inventoryModel);
 

@@ -21,7 +21,8 @@ std::string SecondsSince1970(DateTime time) {
 
 void LocalNotificationManagerWrapper::Initialize() {
     _localNotificationManager = _factory.Create();
-    _localNotificationManager->LoadConfig(_assetManager.RequireModuleSettings<LocalNotificationsSettings>().NotificationsParams);
+    _localNotificationManager->LoadConfig(
+        _assetManager.RequireModuleSettings<LocalNotificationsSettings>().NotificationsParams);
 }
 
 void LocalNotificationManagerWrapper::Load() {
@@ -62,14 +63,18 @@ void LocalNotificationManagerWrapper::SetValue(const std::string& key, const std
     SetDirty(true);
 }
 
-void LocalNotificationManagerWrapper::SendOpenFromNotificationEvent(int id, DateTime openDateTime, int index, const std::string& location) {
-    AnalyticManager::Event("OpenNotification", {{"ID", std::to_string(id)}, {"open_time", SecondsSince1970(openDateTime)},
-                                                {"count", std::to_string(index)}, {"Location", location}});
+void LocalNotificationManagerWrapper::SendOpenFromNotificationEvent(int id, DateTime openDateTime, int index,
+                                                                    const std::string& location) {
+    AnalyticManager::Event("OpenNotification", {{"ID", std::to_string(id)},
+                                                {"open_time", SecondsSince1970(openDateTime)},
+                                                {"count", std::to_string(index)},
+                                                {"Location", location}});
 }
 
 void LocalNotificationManagerWrapper::SendDeliveredNotificationEvent(int id, DateTime deliveredDateTime, int index) {
-    AnalyticManager::Event("DeliveredNotification", {{"ID", std::to_string(id)}, {"time", SecondsSince1970(deliveredDateTime)},
-                                                     {"count", std::to_string(index)}});
+    AnalyticManager::Event(
+        "DeliveredNotification",
+        {{"ID", std::to_string(id)}, {"time", SecondsSince1970(deliveredDateTime)}, {"count", std::to_string(index)}});
 }
 
 DESCRIBE(LocalNotificationsSaveData, "Fernhollow.Subsystem.LocalNotifications.LocalNotificationsSaveData") {

@@ -24,10 +24,17 @@ public:
 };
 
 /// Runs the local notifications in this game, with its log, texts, saves and analytics.
-class LocalNotificationManagerWrapper final : public IInitializable, public IDisposable, public ILog, public ILocalization,
-    public IAnaliticSender, public IDataSaverAndLoader, public ISaveEntity, public ILoader {
+class LocalNotificationManagerWrapper final : public IInitializable,
+                                              public IDisposable,
+                                              public ILog,
+                                              public ILocalization,
+                                              public IAnaliticSender,
+                                              public IDataSaverAndLoader,
+                                              public ISaveEntity,
+                                              public ILoader {
 public:
-    LocalNotificationManagerWrapper(Factory<LocalNotificationManager>& factory, AssetsManager& assetManager, SaveManager& saveManager)
+    LocalNotificationManagerWrapper(Factory<LocalNotificationManager>& factory, AssetsManager& assetManager,
+                                    SaveManager& saveManager)
         : _factory(factory), _assetManager(assetManager), _saveManager(saveManager) {}
 
     void Initialize() override;

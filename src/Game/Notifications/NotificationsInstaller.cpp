@@ -31,7 +31,8 @@ private:
 };
 
 using LocalNotificationFactory = InjectingFactory<ILocalNotificationFactory, LocalNotificationBase>;
-using LocalNotificationConditionFactory = InjectingFactory<ILocalNotificationConditionFactory, LocalNotificationConditionBase>;
+using LocalNotificationConditionFactory =
+    InjectingFactory<ILocalNotificationConditionFactory, LocalNotificationConditionBase>;
 
 }  // namespace
 

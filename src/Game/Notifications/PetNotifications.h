@@ -32,7 +32,8 @@ private:
 /// Fires when the first pet turns magical.
 class PetMagicalStateNotification final : public LocalNotificationBase {
 public:
-    explicit PetMagicalStateNotification(PetsMagicalStateManager& petsMagicalStateManager) : _petsMagicalStateManager(petsMagicalStateManager) {}
+    explicit PetMagicalStateNotification(PetsMagicalStateManager& petsMagicalStateManager)
+        : _petsMagicalStateManager(petsMagicalStateManager) {}
 
     std::optional<DateTime> CalculateTime() const override;
 

@@ -10,7 +10,8 @@ class PrestigeRewardsManager;
 /// Fires when the list of prestige rewards is full.
 class PrestigeRewardsNotification final : public LocalNotificationBase {
 public:
-    explicit PrestigeRewardsNotification(PrestigeRewardsManager& prestigeRewardsManager) : _prestigeRewardsManager(prestigeRewardsManager) {}
+    explicit PrestigeRewardsNotification(PrestigeRewardsManager& prestigeRewardsManager)
+        : _prestigeRewardsManager(prestigeRewardsManager) {}
 
     std::optional<DateTime> CalculateTime() const override;
 
@@ -21,7 +22,8 @@ private:
 /// Holds while that list has room.
 class PrestigeRewardsCondition final : public LocalNotificationConditionBase {
 public:
-    explicit PrestigeRewardsCondition(PrestigeRewardsManager& prestigeRewardsManager) : _prestigeRewardsManager(prestigeRewardsManager) {}
+    explicit PrestigeRewardsCondition(PrestigeRewardsManager& prestigeRewardsManager)
+        : _prestigeRewardsManager(prestigeRewardsManager) {}
 
     bool CheckCondition() const override;
 

@@ -21,7 +21,8 @@ void TestQuestGeneratorSceneHierarchy::GenerateQuestButtonOnClick() {
     Log::Info("GenerateQuest begin");
     std::vector<std::string> demands;
     for (const auto& demand : _pet->Demands()) {
-        demands.push_back(fmt::format("id: {0} points: {1} level: {2}", demand->ID(), demand->Points(), demand->Level()));
+        demands.push_back(
+            fmt::format("id: {0} points: {1} level: {2}", demand->ID(), demand->Points(), demand->Level()));
     }
     Log::Info(fmt::format("Pet: {}", fmt::join(demands, ",")));
     QuestGenerator::GenerateQuest(_currentQuestSettingsIndex, CreateArgs(), *QuestGeneratorSettings, true);
@@ -68,7 +69,9 @@ Ref<Pet> TestQuestGeneratorSceneHierarchy::CreatePet() {
 
 void TestQuestGeneratorSceneHierarchy::AddLevelButton(PetDemand& demand) {
     TextButton& button = Instantiate(*GenerateQuestButton, ButtonsHolder);
-    const auto show = [&button, &demand] { button.Text->SetText(fmt::format("LevelUp {0}({1})", demand.ID(), demand.Level())); };
+    const auto show = [&button, &demand] {
+        button.Text->SetText(fmt::format("LevelUp {0}({1})", demand.ID(), demand.Level()));
+    };
     show();
     button.Button->OnClick.Add(this, [&demand, show] {
         if (demand.Level() < demand.MaxLevel()) demand.SetLevel(demand.Level() + 1);
@@ -83,7 +86,9 @@ QuestGeneratorArgs TestQuestGeneratorSceneHierarchy::CreateArgs() const {
 QuestGeneratorState TestQuestGeneratorSceneHierarchy::CreateState() const {
     const auto save = New<PetDemandSave>();
     save->ID = DemandSettings->ID;
-    QuestGeneratorState state{.MainDemand = New<PetDemand>(*DemandSettings, *save), .ItemDifficult = ItemDifficult, .SelectedMergeChain = SelectedMergeChain};
+    QuestGeneratorState state{.MainDemand = New<PetDemand>(*DemandSettings, *save),
+                              .ItemDifficult = ItemDifficult,
+                              .SelectedMergeChain = SelectedMergeChain};
     state.MainDemand->SetLevel(DemandLevel);
     for (const auto& element : Quest->requirements) {
         // Copies, since a step may add to their amounts.
@@ -96,7 +101,8 @@ QuestGeneratorState TestQuestGeneratorSceneHierarchy::CreateState() const {
 
 void TestQuestGeneratorSceneHierarchy::RunStep(const std::function<void(QuestGeneration&)>& step) const {
     const QuestGeneratorArgs args = CreateArgs();
-    QuestGeneration generation{.args = args, .settings = *QuestGeneratorSettings, .state = CreateState(), .printDebugLogs = true};
+    QuestGeneration generation{
+        .args = args, .settings = *QuestGeneratorSettings, .state = CreateState(), .printDebugLogs = true};
     step(generation);
 }
 

@@ -29,8 +29,10 @@ std::vector<Ref<SkeletonData>> TestSkeletonAnimationSceneHierarchy::GetSkeletons
     for (const auto& pet : settings->PetsSettingsList) {
         for (const EvolutionLevelSettings& level : pet->EvolutionSettings) {
             const SceneObject* view = _assetManager->LoadAssetSync(level.ViewTemplateRef);
-            const auto* graphic = view ? view->GetComponentInChildren<SkeletonGraphic>(Search::IncludeInactive) : nullptr;
-            if (graphic && graphic->Data() && !Contains(skeletons, graphic->Data())) skeletons.emplace_back(graphic->Data());
+            const auto* graphic =
+                view ? view->GetComponentInChildren<SkeletonGraphic>(Search::IncludeInactive) : nullptr;
+            if (graphic && graphic->Data() && !Contains(skeletons, graphic->Data()))
+                skeletons.emplace_back(graphic->Data());
         }
     }
     return skeletons;

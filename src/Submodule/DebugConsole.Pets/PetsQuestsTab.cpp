@@ -30,7 +30,8 @@ void PetsQuestsTab::Clear() {
 }
 
 DESCRIBE(PetsQuestsTab) {
-    type.Field("petQuestsElementTemplate", &PetsQuestsTab::petQuestsElementTemplate).Field("container", &PetsQuestsTab::container);
+    type.Field("petQuestsElementTemplate", &PetsQuestsTab::petQuestsElementTemplate)
+        .Field("container", &PetsQuestsTab::container);
 }
 
 }  // namespace Fernhollow

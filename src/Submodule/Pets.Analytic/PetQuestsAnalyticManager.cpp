@@ -8,7 +8,8 @@
 
 namespace Fernhollow {
 
-PetQuestsAnalyticManager::PetQuestsAnalyticManager(PetsQuestsSource& petsQuestsSource, PetsManager& petsManager) : _petsManager(petsManager) {
+PetQuestsAnalyticManager::PetQuestsAnalyticManager(PetsQuestsSource& petsQuestsSource, PetsManager& petsManager)
+    : _petsManager(petsManager) {
     Listen(petsQuestsSource.OnQuestCompleted, &PetQuestsAnalyticManager::HandleQuestCompleted);
 }
 

@@ -9,7 +9,8 @@
 
 namespace Fernhollow {
 
-PrestigeRewardsAnalyticManager::PrestigeRewardsAnalyticManager(PrestigeRewardsManager& rewardsManager, SaveManager& saveManager)
+PrestigeRewardsAnalyticManager::PrestigeRewardsAnalyticManager(PrestigeRewardsManager& rewardsManager,
+                                                               SaveManager& saveManager)
     : _rewardsManager(rewardsManager), _saveManager(saveManager) {
     Listen(rewardsManager.OnRewardGenerated, &PrestigeRewardsAnalyticManager::HandleRewardGenerated);
     Listen(rewardsManager.OnAllRewardReceived, &PrestigeRewardsAnalyticManager::HandleAllRewardReceived);
@@ -33,12 +34,15 @@ void PrestigeRewardsAnalyticManager::HandleRewardGenerated(DateTime time) {
 void PrestigeRewardsAnalyticManager::HandleAllRewardReceived(const PrestigeRewardsManager::Models& rewards) {
     std::vector<std::string> ids;
     for (const auto& reward : rewards) ids.push_back(reward->ID);
-    Send("PrestigeRewardCollected", {{"Count", CountOf(rewards)}, {"TimeStacked", SecondsStacked()}, {"RewardsID", fmt::to_string(fmt::join(ids, ","))}});
+    Send("PrestigeRewardCollected", {{"Count", CountOf(rewards)},
+                                     {"TimeStacked", SecondsStacked()},
+                                     {"RewardsID", fmt::to_string(fmt::join(ids, ","))}});
 }
 
 int PrestigeRewardsAnalyticManager::SecondsStacked() const {
-    const double seconds = _rewardsManager.CanGenerateRewards() ? -_rewardsManager.TimeAllRewardsLeft()
-        : (Clock::UtcNow() - DateTime{_save->lastRewardGeneratedTimeTicks}).TotalSeconds();
+    const double seconds = _rewardsManager.CanGenerateRewards()
+                               ? -_rewardsManager.TimeAllRewardsLeft()
+                               : (Clock::UtcNow() - DateTime{_save->lastRewardGeneratedTimeTicks}).TotalSeconds();
     constexpr double Limit = std::numeric_limits<int>::max();
     return static_cast<int>(std::clamp(seconds, -Limit, Limit));
 }

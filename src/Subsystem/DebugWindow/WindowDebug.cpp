@@ -35,7 +35,8 @@ void WindowDebug::ToggleTab() {
     try {
         _consoleTab = _tabFactory->Create(*TabTemplates[index], content).As<ConsoleTab>();
     } catch (const std::exception& failure) {
-        const std::string report = fmt::format("The tab {} is not available: {}", TabTemplates[index]->Name(), failure.what());
+        const std::string report =
+            fmt::format("The tab {} is not available: {}", TabTemplates[index]->Name(), failure.what());
         Console::Error(report);
         CreateLabel(content).SetText(report);
     }
@@ -72,7 +73,8 @@ Dropdown& WindowDebug::CreateDropDown(SceneObject& parent) const {
 
 void WindowDebug::WhenStarted() {
     _commandHandler = New<CommandHandler>();
-    _logHandler = New<LogHandler>(MaxLogsCount, [this](const DebugLogEntry& entry) { HandleLogMessageReceived(entry); });
+    _logHandler =
+        New<LogHandler>(MaxLogsCount, [this](const DebugLogEntry& entry) { HandleLogMessageReceived(entry); });
     RestoreAlpha();
     for (const auto& tab : TabTemplates) TabsDropDown->AddOption(tab->Name());
     ToggleTab();

@@ -25,29 +25,38 @@ DateTime TimeOf(const LocalNotificationBase& notification) {
 }
 
 std::string Summary(const LocalNotificationBase& notification) {
-    return fmt::format("{0}, type {1}, id {2}", Shown(TimeOf(notification)), notification.GetType().Name(), notification.ID());
+    return fmt::format("{0}, type {1}, id {2}", Shown(TimeOf(notification)), notification.GetType().Name(),
+                       notification.ID());
 }
 
 }  // namespace
 
-LocalNotificationManager::LocalNotificationManager(ILocalization& localization, IDataSaverAndLoader& data,
-    IAnaliticSender& analitic, ILog& logger, NotificationCenterBase& notificationCenter,
-    ILocalNotificationFactory& localNotificationFactory, ILocalNotificationConditionFactory& localNotificationConditionFactory)
-    : _localization(localization), _data(data), _analitic(analitic), _logger(logger), _notificationCenter(notificationCenter),
-      _localNotificationFactory(localNotificationFactory), _localNotificationConditionFactory(localNotificationConditionFactory) {}
+LocalNotificationManager::LocalNotificationManager(
+    ILocalization& localization, IDataSaverAndLoader& data, IAnaliticSender& analitic, ILog& logger,
+    NotificationCenterBase& notificationCenter, ILocalNotificationFactory& localNotificationFactory,
+    ILocalNotificationConditionFactory& localNotificationConditionFactory)
+    : _localization(localization),
+      _data(data),
+      _analitic(analitic),
+      _logger(logger),
+      _notificationCenter(notificationCenter),
+      _localNotificationFactory(localNotificationFactory),
+      _localNotificationConditionFactory(localNotificationConditionFactory) {}
 
 void LocalNotificationManager::LoadConfig(NotificationsParams& notificationsParams) {
     _notifications.clear();
     _parameters = &notificationsParams;
     if (!_parameters->Enabled) return;
 
-    if (auto* center = _notificationCenter.As<NotificationCenterForAndroid>()) center->ConfigChannels(_parameters->AndroidChannels);
+    if (auto* center = _notificationCenter.As<NotificationCenterForAndroid>())
+        center->ConfigChannels(_parameters->AndroidChannels);
     for (NotificationParams& params : notificationsParams.Notifications) {
         if (params.AndroidSmallIcon.empty()) params.AndroidSmallIcon = _parameters->AndroidDefaultSmallIcon;
         if (const auto notification = CreateLocalNotification(params)) {
             _notifications.push_back(notification);
         } else {
-            _logger.Warning(fmt::format("Cant create notification {0}! Ignore this notification", params.NotificationClass.ToString()));
+            _logger.Warning(fmt::format("Cant create notification {0}! Ignore this notification",
+                                        params.NotificationClass.ToString()));
         }
     }
 }
@@ -112,7 +121,8 @@ void LocalNotificationManager::CheckDeliveredAndOpenedFrom() {
     }
 
     if (_lastOpenedFrom) {
-        Trace(fmt::format("Opened from notification: id {0} location {1}", _lastOpenedFrom->ID(), _lastOpenedFrom->Location()));
+        Trace(fmt::format("Opened from notification: id {0} location {1}", _lastOpenedFrom->ID(),
+                          _lastOpenedFrom->Location()));
     }
     for (const auto* notification : _lastDelivered) Trace(fmt::format("Delivered: id {0}", notification->ID()));
 }
@@ -130,7 +140,8 @@ LocalNotificationManager::List LocalNotificationManager::DeferNotificationsIfNed
         LocalNotificationBase* next = GetNotificationInPast(planned, cursor);
         if (next) {
             DeferredIfInDnD(cursor);
-            Trace(fmt::format("Defer notification from {0} to {1}, id {2}", Shown(TimeOf(*next)), Shown(cursor), next->ID()));
+            Trace(fmt::format("Defer notification from {0} to {1}, id {2}", Shown(TimeOf(*next)), Shown(cursor),
+                              next->ID()));
             next->SetFireDateTime(cursor);
         } else {
             next = planned.front();
@@ -142,13 +153,15 @@ LocalNotificationManager::List LocalNotificationManager::DeferNotificationsIfNed
         cursor = cursor + static_cast<TimeSpan>(_parameters->TimeBetweenNotifications);
     }
 
-    if (!planned.empty()) _logger.Error("ScheduleLocalNotifications too many cycles " + cursor.Format("dd.MM.yy HH:mm"));
+    if (!planned.empty())
+        _logger.Error("ScheduleLocalNotifications too many cycles " + cursor.Format("dd.MM.yy HH:mm"));
     for (const auto* notification : planned) _logger.Debug("Can't plan notification: " + Summary(*notification));
     return placed;
 }
 
 LocalNotificationBase* LocalNotificationManager::GetNotificationInPast(const List& list, DateTime now) {
-    const auto found = std::ranges::find_if(list, [&](const auto* notification) { return TimeOf(*notification) < now; });
+    const auto found =
+        std::ranges::find_if(list, [&](const auto* notification) { return TimeOf(*notification) < now; });
     return found == list.end() ? nullptr : *found;
 }
 
@@ -176,7 +189,8 @@ Ref<LocalNotificationBase> LocalNotificationManager::CreateLocalNotification(con
 
     LocalNotificationBase::Conditions conditions;
     for (const auto& [binding, argument] : params.Conditions) {
-        if (const auto condition = binding.Value ? _localNotificationConditionFactory.Create(*binding.Value, argument) : nullptr) {
+        if (const auto condition =
+                binding.Value ? _localNotificationConditionFactory.Create(*binding.Value, argument) : nullptr) {
             conditions.push_back(condition);
         } else {
             _logger.Warning(fmt::format("Cant create condition {0}! Ignore.", binding.ToString()));
@@ -214,7 +228,8 @@ void LocalNotificationManager::Report(const std::vector<ScheduledNotification>& 
     for (const auto& [id, fireTime] : schedule) {
         LocalNotificationBase* notification = Find(id);
         if (!notification || fireTime > now) continue;
-        if (notification == _lastOpenedFrom.Get()) _analitic.SendOpenFromNotificationEvent(id, now, counter, notification->Location());
+        if (notification == _lastOpenedFrom.Get())
+            _analitic.SendOpenFromNotificationEvent(id, now, counter, notification->Location());
         _lastDelivered.push_back(notification);
         _analitic.SendDeliveredNotificationEvent(id, fireTime, counter);
         if (counter < std::numeric_limits<int>::max()) ++counter;

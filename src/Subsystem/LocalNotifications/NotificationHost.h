@@ -24,7 +24,8 @@ public:
 /// Times are local. The index is the number of notifications that were delivered before this one.
 class IAnaliticSender : public virtual Object {
 public:
-    virtual void SendOpenFromNotificationEvent(int id, DateTime openDateTime, int index, const std::string& location) = 0;
+    virtual void SendOpenFromNotificationEvent(int id, DateTime openDateTime, int index,
+                                               const std::string& location) = 0;
     virtual void SendDeliveredNotificationEvent(int id, DateTime deliveredDateTime, int index) = 0;
 };
 

@@ -12,7 +12,8 @@ template <class Base>
 ClassBinding<Base> BindingNamed(const std::string& name) {
     if (name.empty()) return {};
     const Type* type = Type::Find(name);
-    if (!type || !type->IsA(TypeOf<Base>())) throw std::invalid_argument("'" + name + "' is no " + TypeOf<Base>().Name());
+    if (!type || !type->IsA(TypeOf<Base>()))
+        throw std::invalid_argument("'" + name + "' is no " + TypeOf<Base>().Name());
     return {type};
 }
 
@@ -41,8 +42,9 @@ bool NotificationsParams::TimeInDnD(DateTime dateTime) const {
 }
 
 DESCRIBE(TimeSpanBinding) {
-    type.Field("Value", &TimeSpanBinding::Value)
-        .Text(&TimeSpanBinding::Value, [](const std::string& text) { return TimeSpanBinding{text}; });
+    type.Field("Value", &TimeSpanBinding::Value).Text(&TimeSpanBinding::Value, [](const std::string& text) {
+        return TimeSpanBinding{text};
+    });
 }
 
 DESCRIBE(NotificationBinding, "Fernhollow.NotificationBinding") {

@@ -11,7 +11,8 @@ namespace {
 
 std::string WithOffset(DateTime local) {
     const int64_t minutes = Clock::LocalOffset().Ticks / TimeSpan::TicksPerMinute;
-    return fmt::format("{}{}{:02}:{:02}", local.ToString(), minutes < 0 ? '-' : '+', std::abs(minutes) / 60, std::abs(minutes) % 60);
+    return fmt::format("{}{}{:02}:{:02}", local.ToString(), minutes < 0 ? '-' : '+', std::abs(minutes) / 60,
+                       std::abs(minutes) % 60);
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ TEST_F(CommandHandlerTest, LogsWhatComesOfEachLine) {
 }
 
 TEST(DebugFigures, AreWrittenAndColouredForAQuickGlance) {
-    const std::pair<int64_t, const char*> sizes[] = {{1023, "1023 B"}, {1024, "1 KB"}, {1536, "1.5 KB"}, {1 << 20, "1 MB"}, {1'048'000, "1023.44 KB"}};
+    const std::pair<int64_t, const char*> sizes[] = {
+        {1023, "1023 B"}, {1024, "1 KB"}, {1536, "1.5 KB"}, {1 << 20, "1 MB"}, {1'048'000, "1023.44 KB"}};
     for (const auto& [bytes, text] : sizes) EXPECT_EQ(SystemInfoTab::BytesToHumanReadeble(bytes), text);
 
     EXPECT_EQ(FPSCounter::ColorFor(55, 60), (Color{0, 1, 0, 1}));

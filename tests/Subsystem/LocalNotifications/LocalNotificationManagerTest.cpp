@@ -34,7 +34,9 @@ struct Host final : ILog, ILocalization, IAnaliticSender, IDataSaverAndLoader {
     void Debug(const std::string& text) override { log.push_back(text); }
     void Error(const std::string& text) override { log.push_back(text); }
     std::string GetLocalizedText(const std::string& key) override { return "<" + key + ">"; }
-    std::string GetValue(const std::string& key, const std::string& fallback) override { return values.ValueOr(key, fallback); }
+    std::string GetValue(const std::string& key, const std::string& fallback) override {
+        return values.ValueOr(key, fallback);
+    }
     void SetValue(const std::string& key, const std::string& value) override { values[key] = value; }
     void Flush() override {}
     void SendOpenFromNotificationEvent(int id, DateTime, int index, const std::string& location) override {
@@ -56,7 +58,12 @@ protected:
 
     NotificationParams& Define(const std::string& offset, const Type& type = TypeOf<FixedTime>()) {
         const int id = static_cast<int>(params.Notifications.size()) + 1;
-        return params.Notifications.emplace_back(NotificationParams{.ID = id, .Enabled = true, .KeyTitle = "title", .Location = "shop", .NotificationClass = {&type}, .TimeOffset = {offset}});
+        return params.Notifications.emplace_back(NotificationParams{.ID = id,
+                                                                    .Enabled = true,
+                                                                    .KeyTitle = "title",
+                                                                    .Location = "shop",
+                                                                    .NotificationClass = {&type},
+                                                                    .TimeOffset = {offset}});
     }
 
     template <class Center = NotificationCenterForAndroid>
@@ -76,17 +83,24 @@ protected:
     static LocalNotifications& Device() { return *Services::Get<INotifications>().As<LocalNotifications>(); }
     static Texts Posted() {
         Texts posted;
-        for (const auto& each : Device().All()) posted.push_back(fmt::format("{} {}", each.id, each.fireTime.Format("dd HH:mm:ss")));
+        for (const auto& each : Device().All())
+            posted.push_back(fmt::format("{} {}", each.id, each.fireTime.Format("dd HH:mm:ss")));
         return posted;
     }
     std::string& Stored() { return host->values[LocalNotificationManager::ScheduledNotificationIDsKey]; }
 
     Ref<Host> host = New<Host>();
-    NotificationsParams params{.Enabled = true, .DnDStart = {"22:00"}, .DnDEnd = {"08:00"}, .TimeBetweenNotifications = {"00:30"}, .AndroidChannels = {{"default", "News", "All news", 1}}};
+    NotificationsParams params{.Enabled = true,
+                               .DnDStart = {"22:00"},
+                               .DnDEnd = {"08:00"},
+                               .TimeBetweenNotifications = {"00:30"},
+                               .AndroidChannels = {{"default", "News", "All news", 1}}};
 
 private:
-    Ref<ILocalNotificationFactory> _notifications = New<PlainFactory<ILocalNotificationFactory, LocalNotificationBase>>();
-    Ref<ILocalNotificationConditionFactory> _conditions = New<PlainFactory<ILocalNotificationConditionFactory, LocalNotificationConditionBase>>();
+    Ref<ILocalNotificationFactory> _notifications =
+        New<PlainFactory<ILocalNotificationFactory, LocalNotificationBase>>();
+    Ref<ILocalNotificationConditionFactory> _conditions =
+        New<PlainFactory<ILocalNotificationConditionFactory, LocalNotificationConditionBase>>();
     Ref<NotificationCenterBase> _center;
     Ref<LocalNotificationManager> _manager;
 };
@@ -94,7 +108,8 @@ private:
 TEST_F(LocalNotificationManagerTest, SpreadsThemOutAndKeepsTheNightQuiet) {
     for (const char* time : {"09:00", "20:00", "23:00", "23:15", "07:00"}) Define(time);
     StartAndLeave();
-    EXPECT_THAT(Posted(), ElementsAre("2 01 20:00:00", "3 02 08:00:00", "4 02 08:30:00", "5 02 09:00:00", "1 02 09:30:00"));
+    EXPECT_THAT(Posted(),
+                ElementsAre("2 01 20:00:00", "3 02 08:00:00", "4 02 08:30:00", "5 02 09:00:00", "1 02 09:30:00"));
     EXPECT_EQ(Device().Channels().at(0).importance, NotificationImportance::Default);
 }
 
@@ -109,12 +124,14 @@ TEST_F(LocalNotificationManagerTest, SpacingNeverPushesOneIntoTheNight) {
 TEST_F(LocalNotificationManagerTest, OnlyEnabledOnesWhoseConditionsHoldArePosted) {
     Define("19:00").Enabled = false;
     Define("19:00").Conditions = {{{&TypeOf<DayOfWeek>()}, "Monday"}};
-    Define("00:05", TypeOf<AfterBackground>()).Conditions = {{{&TypeOf<DayOfWeek>()}, "2"}, {{&TypeOf<AlwaysTrue>()}}, {}};
+    Define("00:05", TypeOf<AfterBackground>()).Conditions = {
+        {{&TypeOf<DayOfWeek>()}, "2"}, {{&TypeOf<AlwaysTrue>()}}, {}};
     Define("-00:05", TypeOf<AfterBackground>());
     Define("19:00").NotificationClass = {};
     StartAndLeave();
     EXPECT_THAT(Posted(), ElementsAre("3 01 18:05:00"));
-    EXPECT_THAT(host->log, ElementsAre("Cant create condition ! Ignore.", "Cant create notification ! Ignore this notification"));
+    EXPECT_THAT(host->log,
+                ElementsAre("Cant create condition ! Ignore.", "Cant create notification ! Ignore this notification"));
 }
 
 TEST_F(LocalNotificationManagerTest, TheTestModePostsEverythingAtOnce) {
@@ -152,7 +169,8 @@ TEST_F(LocalNotificationManagerTest, NeitherADroppedOneNorADamagedScheduleIsRepo
 }
 
 TEST_F(LocalNotificationManagerTest, TheLoggingCenterWritesWhatItWouldPost) {
-    params = NotificationsParams::FromJson(R"({"Enabled": true, "Notifications": [{"ID": 7, "Enabled": true, "KeyTitle": "hi", "NotificationClass": "FixedTime"}]})");
+    params = NotificationsParams::FromJson(
+        R"({"Enabled": true, "Notifications": [{"ID": 7, "Enabled": true, "KeyTitle": "hi", "NotificationClass": "FixedTime"}]})");
     StartAndLeave<NotificationCenterForEditor>();
     EXPECT_THAT(host->log, ElementsAre("CancelAllNotifications", HasSubstr(R"(Schedule {"ID":7,"Title":"<hi>")")));
 }

@@ -38,7 +38,8 @@ SdlGraphicsDevice::SdlGraphicsDevice(SDL_Window& window, Target target) : _targe
 
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(_renderer.get(), &info) != 0) return;
-    PerRun<GraphicsInfo>() = {.name = SDL_GetCurrentVideoDriver(), .api = info.name, .maxTextureSize = info.max_texture_width};
+    PerRun<GraphicsInfo>() = {
+        .name = SDL_GetCurrentVideoDriver(), .api = info.name, .maxTextureSize = info.max_texture_width};
 }
 
 Bitmap SdlGraphicsDevice::LoadBitmap(const std::filesystem::path& file) {

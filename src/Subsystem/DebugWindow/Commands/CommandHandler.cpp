@@ -35,7 +35,8 @@ void Register(const Type& set) {
             PerRun<Registry>().Add(Lowered(command), {method, command + ": " + description});
         }
     } catch (const std::exception& failure) {
-        Console::Error("Couldn't search assembly for [CommandMethod] attributes: " + set.Name() + "\n" + failure.what());
+        Console::Error("Couldn't search assembly for [CommandMethod] attributes: " + set.Name() + "\n" +
+                       failure.what());
     }
 }
 
@@ -68,7 +69,8 @@ void CommandHandler::ExecuteCommand(const std::string& input) const {
 
     const std::string key = Lowered(words.front());
     const CommandMethodInfo* command = PerRun<Registry>().Find(key);
-    if (!command) return Console::Warning("Can't find command: " + key + ". Use \"help\" command to get available commands");
+    if (!command)
+        return Console::Warning("Can't find command: " + key + ". Use \"help\" command to get available commands");
     if (!command->IsValid()) return Console::Warning("Command: " + key + " not valid. Is method static?");
     Run(key, command->Method, {words.begin() + 1, words.end()});
 }

@@ -26,7 +26,8 @@ void DebugLogEntryView::SetLogEntry(DebugLogEntry entry) {
 }
 
 void DebugLogEntryView::HandleClick() const {
-    Device::Current().SetClipboard(LogEntry.Timestamp.Format(TimeFormat) + " " + LogEntry.LogString + " " + LogEntry.StackTrace);
+    Device::Current().SetClipboard(LogEntry.Timestamp.Format(TimeFormat) + " " + LogEntry.LogString + " " +
+                                   LogEntry.StackTrace);
 }
 
 DESCRIBE(DebugLogEntryView) {

@@ -27,7 +27,8 @@ void SystemInfoTab::WhenStarted() {
     CreateInfo("MaxTexture", std::to_string(graphics.maxTextureSize));
     CreateInfo("GAPI", graphics.api);
     CreateInfo("OS", system.operatingSystem);
-    CreateInfo("Resolution", fmt::format("{} x {} @ {}Hz", device.ScreenSize().x, device.ScreenSize().y, device.RefreshRate()));
+    CreateInfo("Resolution",
+               fmt::format("{} x {} @ {}Hz", device.ScreenSize().x, device.ScreenSize().y, device.RefreshRate()));
     _totalAllocated = CreateInfo("TotalAlloc");
     _totalReserved = CreateInfo("TotalReserved");
     _totalUnusedReserved = CreateInfo("UnusedReserved");

@@ -23,7 +23,8 @@ void ResizeKnob::OnDrag(const PointerEvent& event) {
 }
 
 DESCRIBE(ResizeKnob) {
-    type.Field("ResizeRectTransform", &ResizeKnob::ResizeRectTransform).Field("CanvasRectTransform", &ResizeKnob::CanvasRectTransform);
+    type.Field("ResizeRectTransform", &ResizeKnob::ResizeRectTransform)
+        .Field("CanvasRectTransform", &ResizeKnob::CanvasRectTransform);
 }
 
 }  // namespace Fernhollow

@@ -61,7 +61,8 @@ void NotificationCenterForAndroid::CancelAllNotifications() {
 }
 
 void NotificationCenterForAndroid::Register(const AndroidChannelParams& channel) {
-    if (channels.Contains(channel.ID)) return _logger.Warning("Channel with id " + channel.ID + " alredy registered, skipping");
+    if (channels.Contains(channel.ID))
+        return _logger.Warning("Channel with id " + channel.ID + " alredy registered, skipping");
     Services::Get<INotifications>().RegisterChannel({.id = channel.ID,
                                                      .name = channel.KeyName,
                                                      .description = channel.KeyDescription,
