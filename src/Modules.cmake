@@ -112,7 +112,7 @@ module(Submodule/MergeTutorial General/Tutorials Submodule/MergeInventory)
 module(Game/Rewards Core/Dialogs Subsystem/Game)
 module(Game/Shop Core/Bank General/ResourcesUI Submodule/Brook.Quests Submodule/FXMediator Submodule/MergeView
        Subsystem/MechanicNotifications Subsystem/ScrollFocus)
-module(Game/Pets Game/RewardHolder Game/Rewards General/Tutorials RecycleScrollerUI Submodule/PetViews
+module(Game/Pets Game/Quests Game/RewardHolder Game/Rewards General/Tutorials RecycleScrollerUI Submodule/PetViews
        Submodule/PetsGenerator Submodule/PetsInSlots Subsystem/Analytics)
 module(Game/Mediator Core/Customizations Core/Merge Core/Pets Game/Rewards Game/Shop General/Tutorials Submodule/MergeInventory Subsystem/Popup)
 module(Game/BankOffers Game/Shop Subsystem/Analytics Submodule/Pets.Quests)

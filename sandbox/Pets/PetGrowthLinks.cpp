@@ -49,10 +49,12 @@ void PetGrowthLinks::ShowPage(SlotViewModel& page) {
 
 void PetGrowthLinks::Refresh() {
     const bool grown = _pet && _pet->IsGrown();
+    const bool ready = _pet && _pet->IsReadyToEvolute();
     _readyGift->SetData(_pet);
     _readyToEvolve->SetData(grown ? nullptr : _pet.Get());
     _priceGroup->GetObject().SetActive(!grown);
-    _priceGroup->SetInteractable(_pet && _pet->IsReadyToEvolute());
+    _priceGroup->SetInteractable(ready);
+    _priceGroup->SetAlpha(ready ? 1 : 0.4f);
     _grownBanner->SetActive(grown);
 }
 

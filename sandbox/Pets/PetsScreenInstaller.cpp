@@ -3,12 +3,16 @@
 #include "Core/Pets/States/MagicalTimerModel.h"
 #include "Engine/Reflection/Describe.h"
 #include "Game/Boot/Bindings.h"
+#include "Game/Pets/Demands/PetDemandView.h"
 #include "Game/Pets/HUD/BuyEvolutionButtonModel.h"
+#include "Game/Pets/Offers/PetBuyPopupModelFactory.h"
+#include "Game/Pets/Offers/PetPreviewView.h"
 #include "Game/Pets/Pages/MovablePet.h"
 #include "Game/Pets/Pages/SlotView.h"
 #include "Game/Pets/Pages/SlotViewModelFactory.h"
 #include "Game/Pets/Screen/PetTriggersController.h"
 #include "Game/Pets/Status/EmptyPetRoomView.h"
+#include "Game/Pets/Wishes/PetQuestRequireElement.h"
 #include "Submodule/PetViews/Speech/PetTextsModel.h"
 #include "sandbox/Pets/TouchablePageFactory.h"
 
@@ -25,16 +29,23 @@ void PetsScreenInstaller::InstallBindings(DiContainer& container) {
     main.BindFactory<Factory<MagicalTimerModel>>();
     main.Bind<SlotViewModelFactory>().AsSelf();
     main.Bind<TouchablePageFactory>().As<ISlotViewModelFactory>();
+    main.Bind<PetBuyPopupModelFactory>();
     main.Bind<MovablePetLocator>();
     main.Bind<PetTriggersController>();
 
     main.BindFactory<SlotView::Pool>(PoolSource{_roomCellTemplate, _poolRoot}).As<IRecycleScrollerSnapCellPool>();
+    main.BindFactory<PetDemandView::Pool>(PoolSource{_demandTemplate, _poolRoot});
+    main.BindFactory<PetQuestRequireElement::Pool>(PoolSource{_wishItemTemplate, _poolRoot});
+    main.BindFactory<PetPreviewView::Pool>(PoolSource{_offerTemplate, _poolRoot});
     main.BindFactory<EmptyPetRoomView::Pool>(PoolSource{_emptyRoomTemplate, _poolRoot});
 }
 
 DESCRIBE(PetsScreenInstaller) {
     type.Field("_poolRoot", &PetsScreenInstaller::_poolRoot)
         .Field("_roomCellTemplate", &PetsScreenInstaller::_roomCellTemplate)
+        .Field("_demandTemplate", &PetsScreenInstaller::_demandTemplate)
+        .Field("_wishItemTemplate", &PetsScreenInstaller::_wishItemTemplate)
+        .Field("_offerTemplate", &PetsScreenInstaller::_offerTemplate)
         .Field("_emptyRoomTemplate", &PetsScreenInstaller::_emptyRoomTemplate);
 }
 

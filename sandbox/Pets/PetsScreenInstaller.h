@@ -15,6 +15,9 @@ private:
     Weak<SceneObject> _poolRoot;
     Ref<SceneObject> _roomCellTemplate;
     Ref<SceneObject> _emptyRoomTemplate;
+    Ref<SceneObject> _offerTemplate;
+    Ref<SceneObject> _wishItemTemplate;
+    Ref<SceneObject> _demandTemplate;
 };
 
 }  // namespace Fernhollow

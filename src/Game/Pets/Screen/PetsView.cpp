@@ -2,6 +2,7 @@
 
 #include "Architecture/Logger/Log.h"
 #include "Core/Customizations/PetsCustomizationsManager.h"
+#include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Describe.h"
 #include "Game/Pets/HUD/PetHUDController.h"
 #include "Game/Pets/Pages/PetViewModel.h"

@@ -1,0 +1,255 @@
+#include "Core/Pets/PetsManager.h"
+#include "Core/Slots/SlotsManager.h"
+#include "Engine/Widgets/Controls/Button.h"
+#include "Game/Pets/Evolution/EvolutionProgressBar.h"
+#include "Game/Pets/Offers/PetBuyPopupModelFactory.h"
+#include "Game/Pets/Pages/MovablePet.h"
+#include "Game/Pets/Screen/EvolvePetCommand.h"
+#include "Game/Pets/Screen/PetsView.h"
+#include "Game/Pets/Screen/PetsViewMediator.h"
+#include "Game/Pets/Status/PetStatusView.h"
+#include "General/GameResources/GameResourcesManager.h"
+#include "General/Quests/IQuestIconHolder.h"
+#include "Modules/Tools/Commands/ICommandLocator.h"
+#include "Submodule/Pets.Quests/PetsQuestsSource.h"
+#include "Submodule/PetsGenerator/PetGenerator.h"
+#include "Subsystem/AssetsManager/AssetsManager.h"
+#include "Subsystem/Game/GameplayType.h"
+#include "Subsystem/Game/IGameStateController.h"
+#include "tests/Play/Support/PlayTest.h"
+
+namespace Fernhollow {
+namespace {
+
+using enum GameResourceType;
+
+class PetsScreen : public PlayTest {
+protected:
+    PetsScreen() {
+        options.sandbox = true;
+        Start();
+        SetBalance(Coins, 100);
+        Visit();
+    }
+
+    /// The evolution panel reports every bar that ends with the level rather than with a gift.
+    ~PetsScreen() override {
+        Names errors = TakeErrors();
+        std::erase_if(errors, [](const std::string& error) { return error.find("MaxRange") != std::string::npos; });
+        EXPECT_EQ(errors, Names{});
+    }
+
+    void Visit() { Run("wait 0.5\ntap name:PetsButton\nwait 1"); }
+    void AdoptMossling() { Run("tap name:Offer/Buy\nwait 1"); }
+
+    static bool Buy(const std::string& petID, int coins) {
+        return Get<PetsViewMediator>().TryBuyPet({petID, New<ResourceQuestElement>(Coins, coins)});
+    }
+    static Pet& PetNamed(const std::string& id = "mossling") { return *Get<PetsManager>().GetPetByID(id); }
+    static const PetQuestModels& Wishes() { return *Get<PetsQuestsSource>().TryGetQuestsForPet("mossling"); }
+    static std::string RoomOnScreen() { return Get<PetsViewMediator>().CurrentSlot()->ID(); }
+
+    /// For the views that no screen has a place for.
+    SceneObject& Show(const std::string& key, Vec2 position) {
+        SceneObject& place = Spawn(fmt::format("pos: [{}, {}]", position.x, position.y));
+        return Instantiate(*Get<AssetsManager>().LoadAssetSync<SceneObject>(key), &place, &Get<DiContainer>());
+    }
+
+    /// Fills the level's bar and collects its gifts.
+    void Ripen(Pet& pet) {
+        pet.Evolution().SetPoints(100);
+        Get<PetsManager>().GetRewards(pet);
+        Run("wait 1");
+    }
+};
+
+TEST_F(PetsScreen, AnAdoptedPetIsPaidForOnceAndStays) {
+    Run("tap name:Offer/Portrait\nwait 1\ntap name:Buttons/Pay\nwait 1");
+    EXPECT_EQ(Balance(Coins), 90);
+    EXPECT_EQ(Get<SlotsManager>().VisibleSlots().size(), 1u);
+    EXPECT_EQ(Get<PetGenerator>().GeneratedPets().size(), 1u);
+
+    Restart();
+    Visit();
+    EXPECT_NE(Get<MovablePetLocator>().Get("mossling"), nullptr);
+    EXPECT_EQ(Balance(Coins), 90);
+}
+
+TEST_F(PetsScreen, NothingIsChargedForAPetThatCannotMoveIn) {
+    AdoptMossling();
+    EXPECT_FALSE(Buy("mossling", 10));
+    EXPECT_FALSE(Buy("dragon", 10));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    Get<SlotsManager>().AddSlot("room_ember")->SetUnlocked(false);
+    EXPECT_FALSE(Buy("emberkit", 10));
+    Get<PetsViewMediator>().HandleReRollPetsClick(*New<ResourceQuestElement>(Coins, 5));
+    EXPECT_EQ(Balance(Coins), 90);
+    Run("tap name:Rooms/Next\nwait 1");
+
+    EXPECT_FALSE(Buy("puddlepup", 91));
+    Run("wait 1");
+    EXPECT_EQ(State().windows.size(), 1u);
+}
+
+TEST_F(PetsScreen, ADoubleTapGrantsOneWishAndTheExcitedPetPaysOnce) {
+    Put("flower_2", {3, 4});
+    Put("flower_3", {2, 4});
+    Put("flower_3", {4, 4});
+    AdoptMossling();
+    const Ref<PetQuestModel> kept = Wishes()[1];
+    Run("tap name:First/Grant\ntap name:First/Grant\nwait 0.2");
+    EXPECT_EQ(PetNamed().Evolution().Points(), 0);
+
+    Run("wait 2\ntap name:ShowDetails\nwait 0.5\ntap name:Growth/Gift\ntap name:ShowDetails\nwait 1");
+    EXPECT_EQ(PetNamed().Evolution().Points(), 1);
+    EXPECT_EQ(NameAt({3, 4}), "");
+    EXPECT_EQ(NameAt({2, 4}), "flower_3");
+
+    const int before = Balance(Coins);
+    Run("tap name:Touch\nwait 3");
+    const int paid = Balance(Coins);
+    EXPECT_GT(paid, before);
+    Run("tap name:Touch\nwait 2");
+    EXPECT_EQ(Balance(Coins), paid);
+
+    // The wish that was not granted is first in the list now, but has kept its place in the row.
+    Run("tap name:Second/Grant\nwait 2");
+    EXPECT_FALSE(Contains(Wishes(), kept));
+    Run("tap name:Present/Open\nwait 1");
+    EXPECT_EQ(Balance(Coins), paid + 15);
+}
+
+TEST_F(PetsScreen, AnotherPetsWishesLeaveTheRowAlone) {
+    Put("flower_2", {3, 4});
+    ASSERT_TRUE(Buy("emberkit", 0));
+    ASSERT_TRUE(Buy("mossling", 0));
+    Run("wait 1");
+    Get<PetsQuestsSource>().DestroyAllQuests("emberkit");
+    Run("tap name:First/Grant\nwait 1");
+    EXPECT_EQ(PetNamed().Evolution().Points(), 1);
+}
+
+TEST_F(PetsScreen, APetLeftAloneSleepsAndPaysOnceForWaking) {
+    AdoptMossling();
+    Run("wait 127");
+    SetBalance(Energy, 0);
+    Run("tap name:Touch\nwait 3\ntap name:Touch");
+    EXPECT_EQ(Balance(Energy), 10);
+}
+
+TEST_F(PetsScreen, AnEvolutionIsEarnedFirstAndHappensOnce) {
+    AdoptMossling();
+    const auto command = [] { Get<ICommandLocator>().Execute(*New<EvolvePetCommand>("mossling")); };
+    command();
+    PetNamed().Evolution().SetPoints(100);
+    command();
+    Run("wait 2");
+    EXPECT_EQ(Balance(Coins), 90) << "a gift is still waiting";
+
+    Run("tap name:Present/Open\nwait 2");
+    SetBalance(Energy, 0);
+    Run("tap name:Price/Evolve\nwait 0.7");
+    command();
+    Run("wait 0.65");
+    command();
+    Run("wait 3.5");
+    EXPECT_EQ(Balance(Coins), 95);
+    EXPECT_EQ(Balance(Energy), 20);
+    EXPECT_EQ(Wishes().size(), 3u);
+
+    Restart();
+    EXPECT_EQ(PetNamed().Evolution().Level(), 1);
+}
+
+TEST_F(PetsScreen, AnEvolutionThatCanNoLongerBePaidChangesNothingAndFreesTheSave) {
+    AdoptMossling();
+    Ripen(PetNamed());
+    SetBalance(Energy, 0);
+    Run("tap name:Ready/Action");
+    SetBalance(Coins, 3);
+    Run("wait 2");
+    EXPECT_EQ(PetNamed().Evolution().Level(), 0);
+    EXPECT_EQ(Balance(Energy), 0);
+
+    Run("tap name:Ready/Action\nwait 1");
+    EXPECT_EQ(State().windows.size(), 1u) << "the shop is offered";
+    Restart();
+    EXPECT_EQ(Balance(Coins), 3);
+}
+
+TEST_F(PetsScreen, AGrownPetMovesOutAndItsRoomCanBeImproved) {
+    AdoptMossling();
+    for (int level = 0; level < 3; ++level) {
+        Ripen(PetNamed());
+        Run("tap name:Ready/Action\nwait 3");
+    }
+    ASSERT_TRUE(PetNamed().IsGrown());
+    const int coins = Balance(Coins);
+    Get<PetsViewMediator>().PetEvolve(PetNamed(), 0);
+    Run("wait 2\ntap name:Grown/Action\nwait 1\ntap name:Room/Improve\nwait 1");
+    EXPECT_EQ(Balance(Coins), coins - 20);
+    EXPECT_EQ(Get<SlotsManager>().FindSlot("room_moss")->Level(), 1);
+    EXPECT_EQ(Get<MovablePetLocator>().Get("mossling"), nullptr);
+}
+
+TEST_F(PetsScreen, AParameterTurnsToThePetsOwnPageAndEvolvesNoOther) {
+    // The locked room comes before the pet's among the rooms, but after it among the pages.
+    Get<SlotsManager>().AddSlot("room_puddle")->SetUnlocked(false);
+    AdoptMossling();
+    Run("tap name:Adopt\nwait 1\ntap name:Offer/Buy\nwait 1");
+    EXPECT_EQ(RoomOnScreen(), "room_ember");
+    Ripen(PetNamed("emberkit"));
+    Ripen(PetNamed());
+
+    auto& screen =
+        *Weak<PetsView>(Get<MovablePetLocator>().Get("emberkit")->GetObject().GetComponentInParent<PetsView>());
+    screen.SetParam(PetsView::Args{.PetID = "puddlepup", .TryEvolve = true}, true);
+    Run("wait 2");
+    EXPECT_EQ(PetNamed("emberkit").Evolution().Level(), 0);
+    screen.SetParam(PetsView::Args{.PetID = "mossling", .TryEvolve = true}, true);
+    Run("wait 3\ntap name:HUD/Back\nwait 1");
+    EXPECT_EQ(PetNamed().Evolution().Level(), 1);
+
+    Get<PetBuyPopupModelFactory>().Create("emberkit", nullptr, nullptr)->GoToPetAction();
+    Run("wait 1");
+    EXPECT_EQ(RoomOnScreen(), "room_ember");
+}
+
+TEST_F(PetsScreen, APriceIsComparedWithItsOwnResource) {
+    SetBalance(Crystals, 30);
+    const auto price = New<ResourceQuestElement>(Crystals, 50);
+    const auto button = Get<BuyEvolutionButtonModel::Factory>().Create(price, nullptr);
+    EXPECT_EQ(button->Text(), "30/50");
+    EXPECT_FALSE(button->Active());
+    SetBalance(Crystals, 80);
+    EXPECT_EQ(button->Text(), "50/50");
+    EXPECT_TRUE(button->Active());
+}
+
+TEST_F(PetsScreen, ATapOnASegmentSpendsTheChargesUpToIt) {
+    auto& bar = *Show("pets/top_panel", {0, 0}).GetComponentInChildren<EvolutionProgressBar>(Search::IncludeInactive);
+    bar.GetObject().Parent()->SetActive(true);
+    bar.Init(6);
+    bar.SetProgress(2, 3, false);
+    std::vector<int> spent;
+    bar.OnChargeClick.Add(&bar, [&](int charges) { spent.push_back(charges); });
+    for (const int segment : {0, 3, 5}) bar.GetObject().Child(segment).GetComponent<Button>()->OnClick();
+    EXPECT_EQ(spent, std::vector{2});
+}
+
+TEST_F(PetsScreen, OnlyEmptyRoomsHaveAButtonToTheMap) {
+    Get<SlotsManager>().AddSlot("room_ember");
+    SceneObject& row = Show("pets/empty_rooms", {0, 400});
+    EXPECT_EQ(row.ChildCount(), 2);
+    ASSERT_TRUE(Buy("mossling", 0));
+    EXPECT_EQ(row.ChildCount(), 1);
+
+    auto& status = *Show("pets/status_button", {200, 400}).GetComponent<PetStatusView>();
+    status.Reinitialize(PetNamed(), nullptr);
+    status.SetIconStatus(PetStatusView::Status::ReadyToGift);
+    Run("wait 1\ntap name:empty_room_button\nwait 1");
+    EXPECT_TRUE(Get<IGameStateController>().CheckGameplayType(GameplayTypeExtended::MAP));
+}
+
+}  // namespace
+}  // namespace Fernhollow
