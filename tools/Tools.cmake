@@ -52,3 +52,15 @@ program(fernhollow-drive SOURCES tools/drive/Main.cpp USES tools/drive/Game Ever
 
 module(tools/bench Core/Pets Engine/Platform/Text Engine/Tween Engine/Widgets RecycleScrollerUI Library::Benchmark)
 program(fernhollow-bench SOURCES tools/bench/Main.cpp USES tools/bench content)
+
+option(FERNHOLLOW_FUZZ "Build fernhollow-fuzz, with coverage counters in the modules that read saves" OFF)
+if(FERNHOLLOW_FUZZ)
+    program(fernhollow-fuzz SOURCES tools/fuzz/Main.cpp USES tools/drive/Game EveryModule content)
+    target_compile_definitions(fernhollow-fuzz PRIVATE FERNHOLLOW_LATE_SAVE="${CMAKE_SOURCE_DIR}/tests/Play/LateSave")
+    target_link_options(fernhollow-fuzz PRIVATE -fsanitize=fuzzer)
+    # Only the fuzzer can be linked in such a build, as no other program has the functions that the counters call.
+    foreach(target Engine.Serialization Subsystem.Save Subsystem.Timers General.Entities General.GameResources
+            General.Quests Core.Merge)
+        target_compile_options(${target} PRIVATE -fsanitize-coverage=inline-8bit-counters,pc-table,trace-cmp)
+    endforeach()
+endif()

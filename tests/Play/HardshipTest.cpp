@@ -18,12 +18,12 @@ namespace {
 
 using enum GameResourceType;
 
-/// While this lives no file can grow past a few bytes, so writes tear and fail as they do on a full disk.
+/// While this lives no file can grow past this size, so writes tear and fail as they do on a full disk.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit tiny{20, _limit.rlim_max};
+        const rlimit tiny{bytes, _limit.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tiny);
     }
     ~FullDisk() {
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(HardshipTest, TheGameStartsAndPlaysOnAFullDiskAndSavesOnceThereIsRoom) {
     {
-        const FullDisk full;
+        const FullDisk full(20);
         Start();
         SetBalance(Coins, 123);
         Run("wait 4");
@@ -85,6 +85,22 @@ TEST_F(HardshipTest, TheGameStartsAndPlaysOnAFullDiskAndSavesOnceThereIsRoom) {
     Start();
     EXPECT_EQ(Balance(Coins), 123);
     EXPECT_EQ(State().level, Level);
+}
+
+TEST_F(HardshipTest, ADiskWithRoomForTheBalancesButNotForTheBoardTakesNeither) {
+    Start();
+    const int coins = Balance(Coins);
+    {
+        const FullDisk nearlyFull(2000);
+        Put("flower_1", {2, 0});
+        SetBalance(Coins, coins - 1);
+        Get<SaveManager>().Save();
+    }
+    EXPECT_FALSE(TakeErrors().empty());
+    Player().Kill();
+    Start();
+    EXPECT_EQ(Balance(Coins), coins);
+    EXPECT_EQ(NameAt({2, 0}), "oven_5");
 }
 
 TEST_F(HardshipTest, TheClockMayBeTenYearsOutEitherWay) {

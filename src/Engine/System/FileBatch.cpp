@@ -16,6 +16,10 @@ fs::path DraftOf(const fs::path& file) {
     return file.string() + ".next";
 }
 
+bool IsLackOfRoom(std::error_code code) {
+    return code == std::errc::no_space_on_device || code == std::errc::file_too_large || code.value() == EDQUOT;
+}
+
 }  // namespace
 
 void FileBatch::Recover(const fs::path& folder) {
@@ -37,12 +41,19 @@ void FileBatch::Add(const std::string& name, std::string_view text) {
     if (fs::is_directory(_folder / name)) {
         throw std::system_error(std::make_error_code(std::errc::is_a_directory), _folder / name);
     }
-    Files::WriteDraft(DraftOf(_folder / name), text);
+    try {
+        Files::WriteDraft(DraftOf(_folder / name), text);
+    } catch (const std::system_error& error) {
+        if (IsLackOfRoom(error.code())) _lackOfRoom = error.code();
+        throw;
+    }
     _names.Add(name);
 }
 
 void FileBatch::Commit() {
     if (_names.empty()) return;
+    // A nearly full disk takes the small files and refuses the large ones, which would no longer belong together.
+    if (_lackOfRoom) throw std::system_error(_lackOfRoom, _folder);
     if (_names.size() == 1) return fs::rename(DraftOf(_folder / _names[0]), _folder / _names[0]);
 
     std::string list;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "Engine/Object/Object.h"
 #include "Engine/Object/OrderedSet.h"
@@ -21,13 +22,14 @@ public:
 
     explicit FileBatch(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
-    /// A failure throws, and leaves that file out of the batch.
+    /// A failure throws, and leaves that file out of the batch. If it was for lack of room, `Commit` fails too.
     void Add(const std::string& name, std::string_view text);
     void Commit();
 
 private:
     std::filesystem::path _folder;
     OrderedSet<std::string> _names;
+    std::error_code _lackOfRoom;
 };
 
 }  // namespace Fernhollow::Engine

@@ -180,6 +180,7 @@ bool SaveManager::SaveJsonToFile(const std::string& name, const std::string& tex
 }
 
 void SaveManager::SetAsideAll() {
+    SetAside(MetadataName);
     for (const auto& [name, record] : SaveData.Data) SetAside(name);
 }
 

@@ -54,7 +54,7 @@ public:
     /// Writes even under a lock. False, with an error logged, when it fails.
     bool SaveJsonToFile(const std::string& name, const std::string& text);
 
-    /// Backs up the file of every record that has been read, for damage that only the records' owners can see.
+    /// Backs up the metadata and every record that has been read, for damage that only the records' owners can see.
     void SetAsideAll();
 
     std::filesystem::path GetFilePath(const std::string& name) const;
