@@ -133,6 +133,8 @@ module(Game/Desktop Engine/Platform/Audio Engine/Platform/Text Engine/Platform/W
 module(Game/ChainInfo Game/Shop Submodule/MergeInventory)
 module(Game/Unlocks Engine/Widgets Submodule/Brook.Quests Subsystem/MechanicNotifications)
 module(Game/Badges Core/Dialogs Core/Merge Subsystem/MechanicNotifications Subsystem/UI)
+module(Game/PetUnlocks Game/Unlocks Prestige Submodule/PetsInSlots Subsystem/Game)
+module(Game/PetTutorials Game/Pets Prestige Submodule/Pets.Quests)
 module(Game/RewardHolder Engine/Text General/GameResources)
 module(Game/Levels Game/RewardHolder Game/Rewards Submodule/FXMediator Submodule/MergePanels)
 module(Game/Map Game/Buildings Game/Levels Subsystem/NotificationBadge Subsystem/ScrollFocus)
@@ -168,6 +170,6 @@ module(Game/Boot
        Subsystem/MechanicNotifications
        Subsystem/Screens
 )
-module(sandbox Game/Notifications Prestige Submodule/Pets.Analytic Submodule/PetsGenerator Game/BankOffers Game/Boot)
+module(sandbox Game/PetTutorials Game/PetUnlocks Game/Notifications Prestige Submodule/Pets.Analytic Submodule/PetsGenerator Game/BankOffers Game/Boot)
 module(Game/Tutorials Game/Map Game/Navigation General/FreeTickets Submodule/Brook.Quests
        Submodule/MergeTutorial Subsystem/MechanicNotifications Subsystem/UI)
