@@ -1,13 +1,16 @@
 #include "Core/Bank/BankManager.h"
 #include "Core/Bank/BankSave.h"
 #include "Core/Bank/BankTypes.h"
+#include "Core/Bank/Views/BankItemWidget.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Game/Shop/ShopView.h"
 #include "General/GameResources/ResourceQuestElement.h"
+#include "Submodule/MergeView/MergeWindowType.h"
 #include "Subsystem/Game/GameStateController.h"
 #include "Subsystem/Game/GameplayType.h"
 #include "Subsystem/MVVM/ViewModelContainer.h"
 #include "Subsystem/UI/PetsWindowType.h"
+#include "Subsystem/UI/UISettings.h"
 #include "tests/Play/Support/ShopPlayTest.h"
 
 namespace Fernhollow {
@@ -96,6 +99,44 @@ TEST_F(BankTest, TheSupplyShopReplacesAListThatIsOpenOnTopOrBelow) {
     Get<BankManager>().ShowSupplyShop();
     EXPECT_EQ(TopWindow(), "ShopWindow");
     EXPECT_EQ(ListedPage(), supply);
+}
+
+TEST_F(BankTest, EachGroupWindowSellsItsOwnGroup) {
+    SetBalance(Coins, 15);
+    SetBalance(Crystals, 90);
+    SetBalance(Energy, 0);
+    Get<UIManager>().Show(MergeWindowType::NOT_ENOUGH_ENERGY_WINDOW);
+    Run("wait 1\ntap name:Body/Picnic\nwait 1\ntap text:90\nwait 1");
+    EXPECT_EQ(Balance(Energy), 300);
+
+    Get<UIManager>().Hide(BankWindowType::BankLocationEnergy);
+    Run("wait 1\ntap name:Body/Snacks\nwait 1\ntap text:6\nwait 1");
+    EXPECT_EQ(TopWindow(), "BankGroupsList");
+    Get<UIManager>().Hide(BankWindowType::BankGroupsList);
+    Run("wait 1\ntap text:Free\nwait 1");
+    EXPECT_EQ(Balance(Energy), 315);
+}
+
+TEST_F(BankTest, ACardForgetsTheItemThatItShowedBefore) {
+    OpenStore(BankGroupType::Energy);
+    SceneObject& canvas = Get<UIManager>().GetWindow(BankWindowType::BankGroupsList)->GetObject().Root();
+    BankItemWidget& card = *canvas.GetComponentInChildren<BankItemWidget>();
+    const auto before = New<BankItem>();
+    before->ItemPrice = Spark().ItemPrice;
+    card.SetModel(before);
+    ASSERT_TRUE(before->OnChanged.HasListeners());
+    card.SetModel(&Spark());
+    EXPECT_FALSE(before->OnChanged.HasListeners());
+}
+
+TEST_F(BankTest, TheNoCrystalsWindowLeadsToTheMarketsPacks) {
+    // The game gives it no window type.
+    const MultiEnum type("UIWindowType", "NoCrystals");
+    Settings<UISettings>().windows[type].templateRef = ReferencedAsset<UIWindow>("windows/no_crystals");
+    Get<UIManager>().Show(type);
+    Run("wait 1\ntap \"text:Take me there\"\nwait 1");
+    EXPECT_EQ(TopWindow(), "ShopWindow");
+    EXPECT_NO_THROW(Player().Locate("text:$1.99"));
 }
 
 TEST_F(BankTest, AMissingCurrencyLeadsToItsPanel) {

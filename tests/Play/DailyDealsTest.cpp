@@ -1,10 +1,12 @@
 #include <set>
 
 #include "Core/Merge/Chains/MergeChainModel.h"
+#include "Core/Merge/Rewards/MergeItemQuestElement.h"
 #include "Game/BankOffers/DailyDeals/DailyDealsManager.h"
 #include "Game/BankOffers/DailyDeals/DailyDealsSettings.h"
 #include "Game/BankOffers/Generator/BankOffersGenerator.h"
 #include "Game/BankOffers/Generator/CurrencyConverts.h"
+#include "General/Quests/QuestsManager.h"
 #include "tests/Play/Support/ShopPlayTest.h"
 
 namespace Fernhollow {
@@ -54,6 +56,14 @@ TEST_F(DailyDealsTest, ASaveWithoutItsItemOrPriceIsDrawnAnew) {
     ExpectError("no longer fits");
     Tamper<DailyDealsSaveData>([](auto& save) { save.Offers[1].Price = nullptr; });
     ExpectError("no longer fits");
+    EXPECT_EQ(Deals().Offers().size(), 3);
+}
+
+TEST_F(DailyDealsTest, AnOrderForAnItemThatIsGoneDoesNotStopTheDraw) {
+    const auto& order = Get<QuestsManager>().GetActiveQuests("BrookQuest")->front();
+    order->requirements.emplace_back(New<MergeItemQuestElement>());
+    Deals().RecreateAllOffers();
+    order->requirements.pop_back();
     EXPECT_EQ(Deals().Offers().size(), 3);
 }
 

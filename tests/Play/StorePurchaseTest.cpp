@@ -129,6 +129,13 @@ TEST_F(StorePurchaseTest, NothingStartsBeforeTheStoreAnswersOrWhileOffline) {
     EXPECT_EQ(TopWindow(), "Info");
 }
 
+TEST_F(StorePurchaseTest, OfflineTheMarketSaysWhyAPackIsNotSold) {
+    Run("offline\ntap name:Top/Crystals\nwait 1\ntap text:$1.99\nwait 1");
+    EXPECT_EQ(TopWindow(), "Info");
+    EXPECT_NO_THROW(Player().LocateEvenIfCovered("text:No internet"));
+    ExpectPacks(0);
+}
+
 TEST_F(StorePurchaseTest, ReadsReceipts) {
     Pay();
     const Product& product = *Services::Get<IStore>().FindProduct("crystals_small");

@@ -157,6 +157,24 @@ TEST_F(VillageTest, LeavingInTheMiddleOfAnUpgradeFreesInputAndKeepsTheLevelUpOwe
     EXPECT_EQ(TopWindow(), "LevelUpWindow");
 }
 
+TEST_F(VillageTest, ALevelUpWindowThatIsSweptAwayStillPaysAndARestartPaysNothingAgain) {
+    PayForTheWagon();
+    Run("wait 3.5");
+    ASSERT_EQ(TopWindow(), "LevelUpWindow");
+    Get<IGameStateController>().SwitchGame(GameplayTypeExtended::MERGE, true);
+    Run("wait 1");
+    ASSERT_EQ(TopWindow(), "");
+    EXPECT_THAT(Inbox(), ElementsAre("energy_2", "jar_1"));
+
+    Restart();
+    Run("wait 1");
+    Give(Experience, 30);
+    ASSERT_EQ(Level(), 3);
+    Get<UIManager>().Show(PetsWindowType::LevelUpWindow);
+    Run("wait 1\ntap name:Collect");
+    EXPECT_THAT(Inbox(), ElementsAre("energy_2", "jar_1", "basket_2", "purse_1"));
+}
+
 TEST_F(VillageTest, ARefusedLevelUpWindowIsShownAfterTheNextStep) {
     Get<UIManager>().LockWindowShowing();
     PayForTheWagon();

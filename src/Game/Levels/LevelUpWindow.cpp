@@ -38,6 +38,12 @@ void LevelUpWindow::Show() {
     _particles->Play();
 }
 
+void LevelUpWindow::Hide(bool instant) {
+    // A change of screen closes it uncollected, and what is owed would be forgotten at the next start.
+    if (_closeButton->Interactable()) GrantRewards();
+    UIWindow::Hide(instant);
+}
+
 void LevelUpWindow::InvokeHide() {
     _closing.Stop();
     UIWindow::InvokeHide();

@@ -25,6 +25,7 @@ public:
                    RewardsManager& rewardsManager, FXMediator& fxMediator, AssetsManager& assetsManager);
 
     void Show() override;
+    void Hide(bool instant) override;
     void InvokeHide() override;
 
 private:

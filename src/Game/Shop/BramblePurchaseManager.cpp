@@ -1,14 +1,19 @@
 #include "Game/Shop/BramblePurchaseManager.h"
 
 #include "Core/Bank/Catalogue/BankSettings.h"
+#include "Core/Bank/IBankMediator.h"
 #include "Core/Bank/Store/PurchaseManager.h"
 #include "Engine/Reflection/Describe.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
 
 namespace Fernhollow {
 
-BramblePurchaseManager::BramblePurchaseManager(AssetsManager& assetsManager, PurchaseManager& purchaseManager)
-    : _settings(assetsManager.RequireModuleSettings<BankSettings>()), _purchaseManager(purchaseManager) {}
+BramblePurchaseManager::BramblePurchaseManager(AssetsManager& assetsManager, PurchaseManager& purchaseManager,
+                                               IBankMediator& bankMediator)
+    : _settings(assetsManager.RequireModuleSettings<BankSettings>()), _purchaseManager(purchaseManager) {
+    // Not every button asks before it buys; asking now tells a player who is offline why nothing happened.
+    purchaseManager.OnPurchasingUnavailable.Add(this, [&bankMediator] { bankMediator.CanStartInAppPurchase(true); });
+}
 
 void BramblePurchaseManager::Initialize() {
     std::vector<ProductDefinition> catalogue;

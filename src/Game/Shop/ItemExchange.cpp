@@ -16,7 +16,9 @@ std::vector<EntityModel*> RequiredItems(const std::vector<Ref<Quest>>* quests) {
     if (!quests) return items;
     for (const auto& quest : *quests) {
         for (const auto& element : quest->requirements) {
-            if (const auto* item = Cast<MergeItemQuestElement>(element)) items.push_back(item->entityModel);
+            // A damaged save may name an item that no longer exists.
+            const auto* item = Cast<MergeItemQuestElement>(element);
+            if (item && item->entityModel) items.push_back(item->entityModel);
         }
     }
     return items;

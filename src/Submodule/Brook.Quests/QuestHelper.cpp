@@ -4,6 +4,10 @@
 #include "Core/Merge/Chains/MergeChainType.h"
 #include "Core/Merge/Droppers/MergeItemDropperBaseSettings.h"
 #include "Core/Merge/Generators/MergeItemSpawnerBaseSettings.h"
+#include "Core/Merge/Items/IStoredItems.h"
+#include "Core/Merge/Items/MergeItemBaseBehaviour.h"
+#include "Core/Merge/MergeCoreManager.h"
+#include "Core/Merge/Rewards/RewardsQueueManager.h"
 #include "Engine/Reflection/Describe.h"
 #include "Submodule/Brook.Quests/Generator/QuestGeneratorSettings.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
@@ -39,6 +43,19 @@ std::optional<std::string> QuestHelper::AdditionalGeneratorID(const std::string&
         if (chains.Contains(chainID)) return generatorID;
     }
     return std::nullopt;
+}
+
+std::vector<EntityModel*> QuestHelper::OwnedGenerators(const RewardsQueueManager& inbox, const IStoredItems* bag,
+                                                       const MergeCoreManager& board) const {
+    std::vector<EntityModel*> owned(inbox.items.begin(), inbox.items.end());
+    if (bag) {
+        for (const EntityInstance* item : bag->StoredItems()) owned.push_back(item->model);
+    }
+    for (const auto& item : board.AvailableItems) {
+        if (MergeItemBaseBehaviour::Of(*item).AllowClaim) owned.push_back(item->model);
+    }
+    std::erase_if(owned, [this](const EntityModel* model) { return !GeneratorsIDs.Contains(model->ID); });
+    return owned;
 }
 
 template <class SourceSettings>

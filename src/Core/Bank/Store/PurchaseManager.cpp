@@ -77,6 +77,7 @@ void PurchaseManager::OnPurchaseFailed(const Product& product, PurchaseFailureRe
     Log::Info("PurchaseManager.OnPurchaseFailed: {0} {1}", product.definition.storeSpecificId, reason);
     auto& waiting = _purchaseSuccessHandlers[product.definition.id];
     if (!waiting.empty()) waiting.pop_front();
+    if (reason == PurchaseFailureReason::PurchasingUnavailable) OnPurchasingUnavailable();
 }
 
 bool PurchaseManager::TryGrant(const Product& product) {

@@ -50,6 +50,8 @@ public:
     /// Once for each purchase, after its goods have been given.
     Event<const Product&> OnPurchaseSuccess;
     Event<> OnInitializedSuccess;
+    /// A purchase has failed before the store could put anything on screen.
+    Event<> OnPurchasingUnavailable;
 
 private:
     bool TryGrant(const Product& product);

@@ -67,7 +67,8 @@ ResourceQuestElement* MergeItemsShopManager::GetItemPrice(const std::string& id)
 }
 
 void MergeItemsShopManager::GenerateSlots() {
-    const ShopItemPicker picker(NeededItems(), OwnedGenerators(), _questHelper, _discovery);
+    const ShopItemPicker picker(NeededItems(), _questHelper.OwnedGenerators(_rewardsQueue, &_inventory, _mergeCore),
+                                _questHelper, _discovery);
     _slots.clear();
     for (int i = 0; i < CountOf(_settings.Slots); ++i) {
         const MergeItemSlotSettings& rule = _settings.Slots[i];
@@ -168,16 +169,6 @@ void MergeItemsShopManager::SetUpdateStep(int step) {
 
 std::vector<EntityModel*> MergeItemsShopManager::NeededItems() const {
     return RequiredItems(_questsManager.GetActiveQuests(BoardQuests::CATEGORY));
-}
-
-std::vector<EntityModel*> MergeItemsShopManager::OwnedGenerators() const {
-    std::vector<EntityModel*> owned(_rewardsQueue.items.begin(), _rewardsQueue.items.end());
-    for (const EntityInstance* item : _inventory.StoredItems()) owned.push_back(item->model);
-    for (const auto& item : _mergeCore.AvailableItems) {
-        if (MergeItemBaseBehaviour::Of(*item).AllowClaim) owned.push_back(item->model);
-    }
-    std::erase_if(owned, [&](const EntityModel* model) { return !_questHelper.GeneratorsIDs.Contains(model->ID); });
-    return owned;
 }
 
 DESCRIBE(MergeItemsShopManager) {}

@@ -75,7 +75,6 @@ private:
     void SetUpdateStep(int step);
 
     std::vector<EntityModel*> NeededItems() const;
-    std::vector<EntityModel*> OwnedGenerators() const;
 
     const MergeItemsShopSettings& _settings;
     QuestsManager& _questsManager;

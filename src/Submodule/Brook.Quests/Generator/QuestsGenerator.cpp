@@ -142,7 +142,7 @@ void QuestsGenerator::Publish(Quest& quest) {
 
 OrderedSet<std::string> QuestsGenerator::AvailableChains() const {
     OrderedMap<const MergeChainModel*, const EntityModel*> bestOfKind;
-    for (const EntityModel* generator : OwnedGenerators()) {
+    for (const EntityModel* generator : _questHelper.OwnedGenerators(_rewardsQueueManager, _bag, _mergeCoreManager)) {
         const auto& item = MergeItemBaseSettings::Of(*generator);
         const EntityModel*& best = bestOfKind[item.chain];
         if (!best || item.itemLevel > MergeItemBaseSettings::Of(*best).itemLevel) best = generator;
@@ -153,18 +153,6 @@ OrderedSet<std::string> QuestsGenerator::AvailableChains() const {
         for (const std::string& chain : _questHelper.GeneratorProduceItems.ValueOr(generator->ID)) chains.Add(chain);
     }
     return chains;
-}
-
-std::vector<EntityModel*> QuestsGenerator::OwnedGenerators() const {
-    std::vector<EntityModel*> owned(_rewardsQueueManager.items.begin(), _rewardsQueueManager.items.end());
-    if (_bag) {
-        for (const EntityInstance* item : _bag->StoredItems()) owned.push_back(item->model);
-    }
-    for (const auto& item : _mergeCoreManager.AvailableItems) {
-        if (MergeItemBaseBehaviour::Of(*item).AllowClaim) owned.push_back(item->model);
-    }
-    std::erase_if(owned, [this](const EntityModel* model) { return !_questHelper.GeneratorsIDs.Contains(model->ID); });
-    return owned;
 }
 
 std::vector<const BrookQuestData*> QuestsGenerator::ActiveOfType(QuestType type) const {

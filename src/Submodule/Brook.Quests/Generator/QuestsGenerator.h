@@ -54,7 +54,6 @@ private:
 
     /// Only the best generator of each kind counts.
     OrderedSet<std::string> AvailableChains() const;
-    std::vector<EntityModel*> OwnedGenerators() const;
     std::vector<const BrookQuestData*> ActiveOfType(QuestType type) const;
 
     QuestGeneratorSettings& _settings;
