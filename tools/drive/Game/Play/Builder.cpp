@@ -37,7 +37,7 @@ bool Builder::TryWork() {
         if (_hand.TryPress("BuildingWindow/Body/Action") || TryOpenReadyBuilding()) return true;
     }
     // This also serves for a building that is out of sight, since the map opens on the one that is ready.
-    return _hand.TryPress("MergeButton") || _hand.TryPress("Stall/Close");
+    return _hand.TryPress("MergeButton") || _hand.TryPress("Stall/Close") || _hand.TryPress("HUD/Back");
 }
 
 bool Builder::TryOpenReadyBuilding() {
