@@ -35,6 +35,7 @@
 #include "Game/BankOffers/Views/BankOfferItemView.h"
 #include "Game/Boot/Bindings.h"
 #include "Game/Notifications/NotificationsInstaller.h"
+#include "Game/PetWidgets/Presents/ShowReadyRewardPopupCommand.h"
 #include "Game/Pets/Rewards/GivePetRewardsCommand.h"
 #include "Game/Pets/Screen/EvolvePetCommand.h"
 #include "Game/Pets/Screen/PetsViewMediator.h"
@@ -79,7 +80,7 @@ void BindPets(DiContainer& container) {
     BindInterfacesAndSelfTo<PetSleepStateTrigger, PetMagicalStateTrigger>(container);
     BindInterfacesAndSelfTo<PetExcitedStateTrigger, PetDemandStateTrigger>(container);
     BindInterfacesAndSelfTo<GetPetInteractionsSettingsCommandHandler, GivePetRewardsCommandHandler>(container);
-    BindInterfacesAndSelfTo<PetsViewMediator, EvolvePetCommandHandler>(container);
+    BindInterfacesAndSelfTo<PetsViewMediator, EvolvePetCommandHandler, ShowReadyRewardPopupCommandHandler>(container);
     BindInterfacesAndSelfTo<CommandLocator, PetPriceDataProvider, PetGenerator, PrestigeRewardsManager>(container);
     BindInterfacesAndSelfTo<PetAnalyticManager, PetInSlotAnalyticManager, SlotAnalyticManager>(container);
 }

@@ -114,6 +114,8 @@ module(Game/Shop Core/Bank General/ResourcesUI Submodule/Brook.Quests Submodule/
        Subsystem/MechanicNotifications Subsystem/ScrollFocus)
 module(Game/Pets Game/Quests Game/RewardHolder Game/Rewards General/Tutorials RecycleScrollerUI Submodule/PetViews
        Submodule/PetsGenerator Submodule/PetsInSlots Subsystem/Analytics)
+module(Game/PetWidgets Game/RewardHolder Prestige Submodule/MergeView Submodule/Pets.Quests Submodule/PetsGenerator
+       Subsystem/ScrollFocus)
 module(Game/Mediator Core/Customizations Core/Merge Core/Pets Game/Rewards Game/Shop General/Tutorials Submodule/MergeInventory Subsystem/Popup)
 module(Game/BankOffers Game/Shop Subsystem/Analytics Submodule/Pets.Quests)
 module(Game/Buildings Engine/Text Submodule/Brook.Quests)
@@ -170,6 +172,6 @@ module(Game/Boot
        Subsystem/MechanicNotifications
        Subsystem/Screens
 )
-module(sandbox Game/PetTutorials Game/PetUnlocks Game/Notifications Prestige Submodule/Pets.Analytic Submodule/PetsGenerator Game/BankOffers Game/Boot)
+module(sandbox Game/PetWidgets Game/PetTutorials Game/PetUnlocks Game/Notifications Prestige Submodule/Pets.Analytic Submodule/PetsGenerator Game/BankOffers Game/Boot)
 module(Game/Tutorials Game/Map Game/Navigation General/FreeTickets Submodule/Brook.Quests
        Submodule/MergeTutorial Subsystem/MechanicNotifications Subsystem/UI)
