@@ -15,7 +15,9 @@ void PetWidgetsInstaller::InstallBindings(DiContainer& container) {
 }
 
 DESCRIBE(PetWidgetsInstaller) {
-    type.Field("_poolRoot", &PetWidgetsInstaller::_poolRoot).Field("_prestigeItemTemplate", &PetWidgetsInstaller::_prestigeItemTemplate).Field("_emptyItemTemplate", &PetWidgetsInstaller::_emptyItemTemplate);
+    type.Field("_poolRoot", &PetWidgetsInstaller::_poolRoot)
+        .Field("_prestigeItemTemplate", &PetWidgetsInstaller::_prestigeItemTemplate)
+        .Field("_emptyItemTemplate", &PetWidgetsInstaller::_emptyItemTemplate);
 }
 
 }  // namespace Fernhollow

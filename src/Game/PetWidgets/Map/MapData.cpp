@@ -5,11 +5,15 @@
 namespace Fernhollow {
 
 DESCRIBE(CloudMapData) {
-    type.Field("Position", &CloudMapData::Position).Field("Rotation", &CloudMapData::Rotation).Field("SpriteIndex", &CloudMapData::SpriteIndex);
+    type.Field("Position", &CloudMapData::Position)
+        .Field("Rotation", &CloudMapData::Rotation)
+        .Field("SpriteIndex", &CloudMapData::SpriteIndex);
 }
 
 DESCRIBE(PetMapData) {
-    type.Field("Id", &PetMapData::Id).Field("Position", &PetMapData::Position).Field("CloudsForHide", &PetMapData::CloudsForHide);
+    type.Field("Id", &PetMapData::Id)
+        .Field("Position", &PetMapData::Position)
+        .Field("CloudsForHide", &PetMapData::CloudsForHide);
 }
 
 DESCRIBE(MapData) {

@@ -29,7 +29,9 @@ constexpr float FadeInterval = 0.01f;
 
 }  // namespace
 
-void MapViewController::Construct(DiContainer& container, AssetsManager& assetsManager, GameResourcesManager& resourcesManager, IPlayerLevelProvider& playerLevelProvider, PetsManager& petsManager, IPetCollection& collection, IPetPriceDataProvider& prices) {
+void MapViewController::Construct(DiContainer& container, AssetsManager& assetsManager,
+                                  GameResourcesManager& resourcesManager, IPlayerLevelProvider& playerLevelProvider,
+                                  PetsManager& petsManager, IPetCollection& collection, IPetPriceDataProvider& prices) {
     _container = container;
     _petsSettings = assetsManager.RequireModuleSettings<PetsSettings>();
     _resourcesManager = resourcesManager;
@@ -153,7 +155,13 @@ float MapViewController::GetProgress(const PetEvolutionLevel& evolution) const {
 }
 
 DESCRIBE(MapViewController) {
-    type.Field("_initialScale", &MapViewController::_initialScale).Field("_focusTime", &MapViewController::_focusTime).Field("_scroll", &MapViewController::_scroll).Field("mapData", &MapViewController::mapData).Field("particlesComponent", &MapViewController::particlesComponent).Field("petsParent", &MapViewController::petsParent).Field("petViewTemplate", &MapViewController::petViewTemplate);
+    type.Field("_initialScale", &MapViewController::_initialScale)
+        .Field("_focusTime", &MapViewController::_focusTime)
+        .Field("_scroll", &MapViewController::_scroll)
+        .Field("mapData", &MapViewController::mapData)
+        .Field("particlesComponent", &MapViewController::particlesComponent)
+        .Field("petsParent", &MapViewController::petsParent)
+        .Field("petViewTemplate", &MapViewController::petViewTemplate);
 }
 
 }  // namespace Fernhollow

@@ -5,9 +5,9 @@
 
 #include "Engine/Async/Task.h"
 #include "Engine/Object/Event.h"
+#include "Engine/Object/Lists.h"
 #include "Engine/Object/OrderedMap.h"
 #include "Engine/Render/Effects/ParticleSystem.h"
-#include "Engine/Object/Lists.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/SceneObject.h"
 
@@ -33,7 +33,9 @@ class ScrollRectWithZoom;
 /// The zoomable map of all pets. Those that the player's level has not reached lie under clouds, a particle each.
 class MapViewController final : public Component {
 public:
-    void Construct(DiContainer& container, AssetsManager& assetsManager, GameResourcesManager& resourcesManager, IPlayerLevelProvider& playerLevelProvider, PetsManager& petsManager, IPetCollection& collection, IPetPriceDataProvider& prices);
+    void Construct(DiContainer& container, AssetsManager& assetsManager, GameResourcesManager& resourcesManager,
+                   IPlayerLevelProvider& playerLevelProvider, PetsManager& petsManager, IPetCollection& collection,
+                   IPetPriceDataProvider& prices);
 
     void Show();
     void FocusOnItem(const std::string& petID, bool instant);

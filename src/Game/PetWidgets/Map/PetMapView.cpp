@@ -55,7 +55,22 @@ void PetMapView::Clicked() {
 }
 
 DESCRIBE(PetMapView) {
-    type.Field("FocusTransform", &PetMapView::FocusTransform).Field("button", &PetMapView::button).Field("lockedColor", &PetMapView::lockedColor).Field("lockedTreshold", &PetMapView::lockedTreshold).Field("openedView", &PetMapView::openedView).Field("availableView", &PetMapView::availableView).Field("lockedView", &PetMapView::lockedView).Field("lockedViewText", &PetMapView::lockedViewText).Field("lockedViewPin", &PetMapView::lockedViewPin).Field("icon", &PetMapView::icon).Field("availableIcon", &PetMapView::availableIcon).Field("lockedIcon", &PetMapView::lockedIcon).Field("completeCheck", &PetMapView::completeCheck).Field("progressBackground", &PetMapView::progressBackground).Field("progressBar", &PetMapView::progressBar).Field("unlockText", &PetMapView::unlockText);
+    type.Field("FocusTransform", &PetMapView::FocusTransform)
+        .Field("button", &PetMapView::button)
+        .Field("lockedColor", &PetMapView::lockedColor)
+        .Field("lockedTreshold", &PetMapView::lockedTreshold)
+        .Field("openedView", &PetMapView::openedView)
+        .Field("availableView", &PetMapView::availableView)
+        .Field("lockedView", &PetMapView::lockedView)
+        .Field("lockedViewText", &PetMapView::lockedViewText)
+        .Field("lockedViewPin", &PetMapView::lockedViewPin)
+        .Field("icon", &PetMapView::icon)
+        .Field("availableIcon", &PetMapView::availableIcon)
+        .Field("lockedIcon", &PetMapView::lockedIcon)
+        .Field("completeCheck", &PetMapView::completeCheck)
+        .Field("progressBackground", &PetMapView::progressBackground)
+        .Field("progressBar", &PetMapView::progressBar)
+        .Field("unlockText", &PetMapView::unlockText);
 }
 
 }  // namespace Fernhollow

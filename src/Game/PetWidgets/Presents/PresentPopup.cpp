@@ -63,7 +63,11 @@ void PresentPopup::HandleCloseClick() {
 }
 
 DESCRIBE(PresentPopup) {
-    type.Field("CloseButton", &PresentPopup::CloseButton).Field("HeaderAnimator", &PresentPopup::HeaderAnimator).Field("PresentAnimator", &PresentPopup::PresentAnimator).Field("ItemsContainer", &PresentPopup::ItemsContainer).Field("PresentVfx", &PresentPopup::PresentVfx);
+    type.Field("CloseButton", &PresentPopup::CloseButton)
+        .Field("HeaderAnimator", &PresentPopup::HeaderAnimator)
+        .Field("PresentAnimator", &PresentPopup::PresentAnimator)
+        .Field("ItemsContainer", &PresentPopup::ItemsContainer)
+        .Field("PresentVfx", &PresentPopup::PresentVfx);
 }
 
 }  // namespace Fernhollow

@@ -49,7 +49,13 @@ SceneObject& PresentPopupItem::IconTransform() const {
 }
 
 DESCRIBE(PresentPopupItem) {
-    type.Field("Icon", &PresentPopupItem::Icon).Field("Preview", &PresentPopupItem::Preview).Field("PetAvatar", &PresentPopupItem::PetAvatar).Field("Amount", &PresentPopupItem::Amount).Field("ShowAnimation", &PresentPopupItem::ShowAnimation).Field("DustAnimation", &PresentPopupItem::DustAnimation).Field("StartLocalScaleMultiplier", &PresentPopupItem::StartLocalScaleMultiplier);
+    type.Field("Icon", &PresentPopupItem::Icon)
+        .Field("Preview", &PresentPopupItem::Preview)
+        .Field("PetAvatar", &PresentPopupItem::PetAvatar)
+        .Field("Amount", &PresentPopupItem::Amount)
+        .Field("ShowAnimation", &PresentPopupItem::ShowAnimation)
+        .Field("DustAnimation", &PresentPopupItem::DustAnimation)
+        .Field("StartLocalScaleMultiplier", &PresentPopupItem::StartLocalScaleMultiplier);
 }
 
 }  // namespace Fernhollow

@@ -70,7 +70,10 @@ void ReadyRewardPopup::ResetHolderState() {
 }
 
 DESCRIBE(ReadyRewardPopup) {
-    type.Field("_movablesHolder", &ReadyRewardPopup::_movablesHolder).Field("_fullscreenButton", &ReadyRewardPopup::_fullscreenButton).Field("_petButton", &ReadyRewardPopup::_petButton).Field("_giftAnimator", &ReadyRewardPopup::_giftAnimator);
+    type.Field("_movablesHolder", &ReadyRewardPopup::_movablesHolder)
+        .Field("_fullscreenButton", &ReadyRewardPopup::_fullscreenButton)
+        .Field("_petButton", &ReadyRewardPopup::_petButton)
+        .Field("_giftAnimator", &ReadyRewardPopup::_giftAnimator);
 }
 
 }  // namespace Fernhollow

@@ -14,8 +14,13 @@ class ReadyRewardPopupModel final : public BaseModel {
 public:
     using Action = std::function<void()>;
 
-    ReadyRewardPopupModel(std::vector<Weak<Movable>> movables, IPetInteractionModel* interactionModel, Action clickAction, Action closeAction, bool showPetButton)
-        : Movables(std::move(movables)), InteractionModel(interactionModel), ClickAction(std::move(clickAction)), CloseAction(std::move(closeAction)), ShowPetButton(showPetButton) {}
+    ReadyRewardPopupModel(std::vector<Weak<Movable>> movables, IPetInteractionModel* interactionModel,
+                          Action clickAction, Action closeAction, bool showPetButton)
+        : Movables(std::move(movables)),
+          InteractionModel(interactionModel),
+          ClickAction(std::move(clickAction)),
+          CloseAction(std::move(closeAction)),
+          ShowPetButton(showPetButton) {}
 
     const std::vector<Weak<Movable>> Movables;
     const Ref<IPetInteractionModel> InteractionModel;

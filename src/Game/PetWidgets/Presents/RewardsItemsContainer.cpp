@@ -48,7 +48,8 @@ void RewardsItemsContainer::SetRewardSettings(std::vector<Reward> rewards) {
         const auto& row = CountOf(_shown) < MaxItemsInLayout ? UpperContainerLayout : LowerContainerLayout;
         PresentPopupItem& view = Instantiate(small ? *rewardTemplateSmall : *rewardTemplateBig, ItemsSpawnContainer);
         Sprite* preview = reward.Preview ? _iconHolder->GetIconByQuestElement(reward.Preview) : nullptr;
-        view.SetReward(_iconHolder->GetIconByQuestElement(reward.Item), preview, nullptr, std::to_string(reward.Item->amount));
+        view.SetReward(_iconHolder->GetIconByQuestElement(reward.Item), preview, nullptr,
+                       std::to_string(reward.Item->amount));
         _shown.push_back({reward.Item, view, CreateItemTarget(row->GetObject())});
     }
     UpperContainerLayout->SetItemSize(small ? SmallRewardsSize : BigRewardsSize);
@@ -82,7 +83,15 @@ void RewardsItemsContainer::ClearAll() {
 }
 
 DESCRIBE(RewardsItemsContainer) {
-    type.Field("UpperContainerLayout", &RewardsItemsContainer::UpperContainerLayout).Field("LowerContainerLayout", &RewardsItemsContainer::LowerContainerLayout).Field("ItemsSpawnContainer", &RewardsItemsContainer::ItemsSpawnContainer).Field("MaxItemsInLayout", &RewardsItemsContainer::MaxItemsInLayout).Field("MaxBigItemsInLayout", &RewardsItemsContainer::MaxBigItemsInLayout).Field("SmallRewardsSize", &RewardsItemsContainer::SmallRewardsSize).Field("BigRewardsSize", &RewardsItemsContainer::BigRewardsSize).Field("rewardTemplateSmall", &RewardsItemsContainer::rewardTemplateSmall).Field("rewardTemplateBig", &RewardsItemsContainer::rewardTemplateBig);
+    type.Field("UpperContainerLayout", &RewardsItemsContainer::UpperContainerLayout)
+        .Field("LowerContainerLayout", &RewardsItemsContainer::LowerContainerLayout)
+        .Field("ItemsSpawnContainer", &RewardsItemsContainer::ItemsSpawnContainer)
+        .Field("MaxItemsInLayout", &RewardsItemsContainer::MaxItemsInLayout)
+        .Field("MaxBigItemsInLayout", &RewardsItemsContainer::MaxBigItemsInLayout)
+        .Field("SmallRewardsSize", &RewardsItemsContainer::SmallRewardsSize)
+        .Field("BigRewardsSize", &RewardsItemsContainer::BigRewardsSize)
+        .Field("rewardTemplateSmall", &RewardsItemsContainer::rewardTemplateSmall)
+        .Field("rewardTemplateBig", &RewardsItemsContainer::rewardTemplateBig);
 }
 
 }  // namespace Fernhollow

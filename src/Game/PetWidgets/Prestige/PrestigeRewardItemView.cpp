@@ -12,7 +12,8 @@
 
 namespace Fernhollow {
 
-void PrestigeRewardItemView::Pool::Reinitialize(SceneObject& container, EntityModel* model, float chance, PrestigeRewardItemView& view) {
+void PrestigeRewardItemView::Pool::Reinitialize(SceneObject& container, EntityModel* model, float chance,
+                                                PrestigeRewardItemView& view) {
     view.GetObject().SetParent(&container, false);
     view.SetModel(model, chance);
 }
@@ -48,7 +49,9 @@ std::pair<EntityModel*, SceneObject&> PrestigeRewardItemView::ItemWithTransform(
 }
 
 DESCRIBE(PrestigeRewardItemView) {
-    type.Field("_image", &PrestigeRewardItemView::_image).Field("_showChainInfoButtons", &PrestigeRewardItemView::_showChainInfoButtons).Field("_dropChance", &PrestigeRewardItemView::_dropChance);
+    type.Field("_image", &PrestigeRewardItemView::_image)
+        .Field("_showChainInfoButtons", &PrestigeRewardItemView::_showChainInfoButtons)
+        .Field("_dropChance", &PrestigeRewardItemView::_dropChance);
 }
 
 }  // namespace Fernhollow

@@ -21,7 +21,8 @@ class PrestigeRewardItemView final : public Component {
 public:
     struct Pool final : ComponentPool<PrestigeRewardItemView, SceneObject&, EntityModel*, float> {
         using ComponentPool::ComponentPool;
-        void Reinitialize(SceneObject& container, EntityModel* model, float chance, PrestigeRewardItemView& view) override;
+        void Reinitialize(SceneObject& container, EntityModel* model, float chance,
+                          PrestigeRewardItemView& view) override;
         /// Takes them all back, and empties the list.
         void DespawnAll(std::vector<Weak<PrestigeRewardItemView>>& views);
     };

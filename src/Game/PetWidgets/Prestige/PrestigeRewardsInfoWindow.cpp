@@ -9,7 +9,8 @@
 
 namespace Fernhollow {
 
-void PrestigeRewardsInfoWindow::Construct(PrestigeRewardItemView::Pool& itemsPool, PrestigeManager& prestigeManager, PrestigeRewardsManager& prestigeRewardsManager) {
+void PrestigeRewardsInfoWindow::Construct(PrestigeRewardItemView::Pool& itemsPool, PrestigeManager& prestigeManager,
+                                          PrestigeRewardsManager& prestigeRewardsManager) {
     _itemsPool = itemsPool;
     _prestigeManager = prestigeManager;
     _prestigeRewardsManager = prestigeRewardsManager;
@@ -57,7 +58,11 @@ void PrestigeRewardsInfoWindow::ClearAllItems() {
 }
 
 DESCRIBE(PrestigeRewardsInfoWindow) {
-    type.Field("_currentRewardsContainer", &PrestigeRewardsInfoWindow::_currentRewardsContainer).Field("_nextRewardsContainer", &PrestigeRewardsInfoWindow::_nextRewardsContainer).Field("_currentRewardsLevelText", &PrestigeRewardsInfoWindow::_currentRewardsLevelText).Field("_nextRewardsLevelText", &PrestigeRewardsInfoWindow::_nextRewardsLevelText).Field("_nextRewardsHeader", &PrestigeRewardsInfoWindow::_nextRewardsHeader);
+    type.Field("_currentRewardsContainer", &PrestigeRewardsInfoWindow::_currentRewardsContainer)
+        .Field("_nextRewardsContainer", &PrestigeRewardsInfoWindow::_nextRewardsContainer)
+        .Field("_currentRewardsLevelText", &PrestigeRewardsInfoWindow::_currentRewardsLevelText)
+        .Field("_nextRewardsLevelText", &PrestigeRewardsInfoWindow::_nextRewardsLevelText)
+        .Field("_nextRewardsHeader", &PrestigeRewardsInfoWindow::_nextRewardsHeader);
 }
 
 }  // namespace Fernhollow

@@ -11,7 +11,8 @@ class PrestigeRewardsManager;
 /// Lists what prestige pays at the player's stars, and what it will pay next, with the chance of each item.
 class PrestigeRewardsInfoWindow final : public UIWindow {
 public:
-    void Construct(PrestigeRewardItemView::Pool& itemsPool, PrestigeManager& prestigeManager, PrestigeRewardsManager& prestigeRewardsManager);
+    void Construct(PrestigeRewardItemView::Pool& itemsPool, PrestigeManager& prestigeManager,
+                   PrestigeRewardsManager& prestigeRewardsManager);
 
     void Show() override;
     void Hide(bool instant) override;

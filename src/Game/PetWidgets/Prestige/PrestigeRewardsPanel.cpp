@@ -16,7 +16,10 @@
 
 namespace Fernhollow {
 
-void PrestigeRewardsPanel::Construct(PrestigeManager& prestigeManager, PrestigeRewardsManager& prestigeRewardsManager, UIManager& uiWindow, EmptyItemView::Pool& emptyItemPool, PrestigeRewardItemView::Pool& prestigeItemPool, FXCollectBonusManager& fxCollectBonusManager) {
+void PrestigeRewardsPanel::Construct(PrestigeManager& prestigeManager, PrestigeRewardsManager& prestigeRewardsManager,
+                                     UIManager& uiWindow, EmptyItemView::Pool& emptyItemPool,
+                                     PrestigeRewardItemView::Pool& prestigeItemPool,
+                                     FXCollectBonusManager& fxCollectBonusManager) {
     _prestigeManager = prestigeManager;
     _prestigeRewardsManager = prestigeRewardsManager;
     _uiWindow = uiWindow;
@@ -101,7 +104,13 @@ void PrestigeRewardsPanel::ShowPrestigeRewardsInfoWindow() {
 }
 
 DESCRIBE(PrestigeRewardsPanel) {
-    type.Field("_prestigePointsText", &PrestigeRewardsPanel::_prestigePointsText).Field("_timerText", &PrestigeRewardsPanel::_timerText).Field("_infoButton", &PrestigeRewardsPanel::_infoButton).Field("_questionMarkButton", &PrestigeRewardsPanel::_questionMarkButton).Field("_receiveAllRewardsButton", &PrestigeRewardsPanel::_receiveAllRewardsButton).Field("_itemsContainer", &PrestigeRewardsPanel::_itemsContainer).Field("_timer", &PrestigeRewardsPanel::_timer);
+    type.Field("_prestigePointsText", &PrestigeRewardsPanel::_prestigePointsText)
+        .Field("_timerText", &PrestigeRewardsPanel::_timerText)
+        .Field("_infoButton", &PrestigeRewardsPanel::_infoButton)
+        .Field("_questionMarkButton", &PrestigeRewardsPanel::_questionMarkButton)
+        .Field("_receiveAllRewardsButton", &PrestigeRewardsPanel::_receiveAllRewardsButton)
+        .Field("_itemsContainer", &PrestigeRewardsPanel::_itemsContainer)
+        .Field("_timer", &PrestigeRewardsPanel::_timer);
 }
 
 }  // namespace Fernhollow

@@ -12,7 +12,9 @@ class PrestigeRewardsManager;
 /// The player's stars, the row of rewards that they have earned, and the time until the next one.
 class PrestigeRewardsPanel final : public Component {
 public:
-    void Construct(PrestigeManager& prestigeManager, PrestigeRewardsManager& prestigeRewardsManager, UIManager& uiWindow, EmptyItemView::Pool& emptyItemPool, PrestigeRewardItemView::Pool& prestigeItemPool, FXCollectBonusManager& fxCollectBonusManager);
+    void Construct(PrestigeManager& prestigeManager, PrestigeRewardsManager& prestigeRewardsManager,
+                   UIManager& uiWindow, EmptyItemView::Pool& emptyItemPool,
+                   PrestigeRewardItemView::Pool& prestigeItemPool, FXCollectBonusManager& fxCollectBonusManager);
 
     void UpdateAll();
     void ReceiveAllRewards();

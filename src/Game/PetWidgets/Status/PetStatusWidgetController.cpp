@@ -117,7 +117,18 @@ void PetStatusWidgetController::PlayProgressTweenSequence() {
 }
 
 DESCRIBE(PetStatusWidgetController) {
-    type.Field("widgetRoot", &PetStatusWidgetController::widgetRoot).Field("showTweenAnimator", &PetStatusWidgetController::showTweenAnimator).Field("hideTweenAnimator", &PetStatusWidgetController::hideTweenAnimator).Field("widgetButton", &PetStatusWidgetController::widgetButton).Field("questRaycastBlocker", &PetStatusWidgetController::questRaycastBlocker).Field("mergeInfoRaycastBlocker", &PetStatusWidgetController::mergeInfoRaycastBlocker).Field("progressTweenDurationTime", &PetStatusWidgetController::progressTweenDurationTime).Field("hideDelayDurationTime", &PetStatusWidgetController::hideDelayDurationTime).Field("petImage", &PetStatusWidgetController::petImage).Field("petDemands", &PetStatusWidgetController::petDemands).Field("petEvolution", &PetStatusWidgetController::petEvolution).Field("_giftCount", &PetStatusWidgetController::_giftCount);
+    type.Field("widgetRoot", &PetStatusWidgetController::widgetRoot)
+        .Field("showTweenAnimator", &PetStatusWidgetController::showTweenAnimator)
+        .Field("hideTweenAnimator", &PetStatusWidgetController::hideTweenAnimator)
+        .Field("widgetButton", &PetStatusWidgetController::widgetButton)
+        .Field("questRaycastBlocker", &PetStatusWidgetController::questRaycastBlocker)
+        .Field("mergeInfoRaycastBlocker", &PetStatusWidgetController::mergeInfoRaycastBlocker)
+        .Field("progressTweenDurationTime", &PetStatusWidgetController::progressTweenDurationTime)
+        .Field("hideDelayDurationTime", &PetStatusWidgetController::hideDelayDurationTime)
+        .Field("petImage", &PetStatusWidgetController::petImage)
+        .Field("petDemands", &PetStatusWidgetController::petDemands)
+        .Field("petEvolution", &PetStatusWidgetController::petEvolution)
+        .Field("_giftCount", &PetStatusWidgetController::_giftCount);
 }
 
 }  // namespace Fernhollow

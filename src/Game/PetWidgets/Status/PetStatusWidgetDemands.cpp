@@ -21,7 +21,8 @@ Sequence PetStatusWidgetDemands::CreateProgressTweenSequence() {
     _progressSequence = Sequence::Create();
     if (!_currentDemand) return _progressSequence;
 
-    const Tween slide = TweenProperty(*_progressSlider, &Slider::GetValue, &Slider::SetValue, _currentDemand->Progress, _progressTweenDurationTime);
+    const Tween slide = TweenProperty(*_progressSlider, &Slider::GetValue, &Slider::SetValue, _currentDemand->Progress,
+                                      _progressTweenDurationTime);
     return _progressSequence.Join(slide.SetEase(Ease::OutQuad).OnStart(this, &PetStatusWidgetDemands::ShowLevel));
 }
 
@@ -33,7 +34,10 @@ void PetStatusWidgetDemands::ShowLevel() {
 }
 
 DESCRIBE(PetStatusWidgetDemands) {
-    type.Field("_progressSlider", &PetStatusWidgetDemands::_progressSlider).Field("_progressImage", &PetStatusWidgetDemands::_progressImage).Field("_stateIcon", &PetStatusWidgetDemands::_stateIcon).Field("_progressTweenDurationTime", &PetStatusWidgetDemands::_progressTweenDurationTime);
+    type.Field("_progressSlider", &PetStatusWidgetDemands::_progressSlider)
+        .Field("_progressImage", &PetStatusWidgetDemands::_progressImage)
+        .Field("_stateIcon", &PetStatusWidgetDemands::_stateIcon)
+        .Field("_progressTweenDurationTime", &PetStatusWidgetDemands::_progressTweenDurationTime);
 }
 
 }  // namespace Fernhollow

@@ -59,7 +59,9 @@ Sequence PetStatusWidgetEvolution::CreateProgressTweenSequence() {
 }
 
 DESCRIBE(PetStatusWidgetEvolution) {
-    type.Field("evolutionSegmentTemplate", &PetStatusWidgetEvolution::evolutionSegmentTemplate).Field("objectsRoot", &PetStatusWidgetEvolution::objectsRoot).Field("progressTweenDurationTime", &PetStatusWidgetEvolution::progressTweenDurationTime);
+    type.Field("evolutionSegmentTemplate", &PetStatusWidgetEvolution::evolutionSegmentTemplate)
+        .Field("objectsRoot", &PetStatusWidgetEvolution::objectsRoot)
+        .Field("progressTweenDurationTime", &PetStatusWidgetEvolution::progressTweenDurationTime);
 }
 
 }  // namespace Fernhollow

@@ -21,7 +21,8 @@ float PetStatusWidgetEvolutionSegment::SetFilled(bool filled, bool smooth, float
 }
 
 DESCRIBE(PetStatusWidgetEvolutionSegment) {
-    type.Field("_filledImage", &PetStatusWidgetEvolutionSegment::_filledImage).Field("_progressAnimator", &PetStatusWidgetEvolutionSegment::_progressAnimator);
+    type.Field("_filledImage", &PetStatusWidgetEvolutionSegment::_filledImage)
+        .Field("_progressAnimator", &PetStatusWidgetEvolutionSegment::_progressAnimator);
 }
 
 }  // namespace Fernhollow

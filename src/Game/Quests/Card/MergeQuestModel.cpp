@@ -5,7 +5,8 @@
 
 namespace Fernhollow {
 
-MergeQuestModel::MergeQuestModel(Pet* pet, std::function<void()> clickAction) : _pet(pet), _clickAction(std::move(clickAction)) {
+MergeQuestModel::MergeQuestModel(Pet* pet, std::function<void()> clickAction)
+    : _pet(pet), _clickAction(std::move(clickAction)) {
     if (pet) pet->OnDemandLevelChanged.Add(this, [this] { OnChange(); });
 }
 
