@@ -4,6 +4,7 @@
 #include "Core/Pets/Interaction/PetsInteractionManager.h"
 #include "Core/Pets/PetsManager.h"
 #include "Core/Slots/SlotsManager.h"
+#include "Game/PetTutorials/Activities/PausePetStatusWidgetActivity.h"
 #include "Game/PetTutorials/Activities/PetInteractionActivities.h"
 #include "Game/PetTutorials/Activities/PetSetupActivities.h"
 #include "Game/PetTutorials/Activities/WaitWhileEvolutionEffectCompletedActivity.h"
@@ -12,6 +13,7 @@
 #include "Game/PetTutorials/Conditions/PetCollectionConditions.h"
 #include "Game/PetTutorials/Conditions/PetGrowthConditions.h"
 #include "Game/Pets/Screen/PetsViewMediator.h"
+#include "General/Quests/QuestsManager.h"
 #include "General/Tutorials/TutorialsManager.h"
 #include "Prestige/PrestigeRewardsManager.h"
 #include "Submodule/Pets.Quests/PetsQuestsSource.h"
@@ -149,6 +151,25 @@ TEST_F(PetLessons, OnlyATouchOfTheNamedPetEndsTheWaitForOne) {
     EXPECT_EQ(completions, 2);
     interactions.OnInteracted("mossling");
     EXPECT_EQ(completions, 3);
+}
+
+TEST_F(PetLessons, ThePetsStatusStaysUntilTheOverlayIsClicked) {
+    Start();
+    Run("wait 0.5");
+    Adopt();
+    const auto pause = New<PausePetStatusWidgetActivitySettings>();
+    pause->WidgetTarget = MultiEnum("TutorialTarget", "PetStatus");
+    const auto activity = Begin(*pause);
+    Get<QuestsManager>().TryCompleteQuest(*Get<PetsQuestsSource>().Quests().front(), "Test", true);
+    Run("wait 5");
+    EXPECT_NO_THROW(Player().LocateEvenIfCovered("name:PetStatus/Card"));
+    EXPECT_EQ(completions, 0);
+
+    Get<ITutorialViewController>().OnClickPerformed();
+    EXPECT_EQ(completions, 1);
+    activity->Finish();
+    Run("wait 1");
+    EXPECT_ANY_THROW(Player().LocateEvenIfCovered("name:PetStatus/Card"));
 }
 
 TEST_F(PetLessons, ConditionsFollowAPetFromItsWishToItsEvolution) {
