@@ -70,7 +70,7 @@ TEST_F(PetWidgets, ThePrestigeRowFollowsTheListAndPaysIntoTheInbox) {
     };
     rewards.SetRewards(2);
     Visit();
-    Run("tap name:Prestige/Open\nwait 0.5\nshot /tmp/pw_1.png");
+    Run("tap name:Prestige/Open\nwait 0.5");
     EXPECT_EQ(row(), std::pair(2, 3));
 
     rewards.SetRewards(6);
@@ -84,7 +84,7 @@ TEST_F(PetWidgets, ThePrestigeRowFollowsTheListAndPaysIntoTheInbox) {
     EXPECT_EQ(row(), std::pair(0, 5));
     EXPECT_EQ(State().inbox.size(), inbox + 4);
 
-    Run("tap name:Rewards/Info\nwait 1\nshot /tmp/pw_2.png");
+    Run("tap name:Rewards/Info\nwait 1");
     Names chances;
     for (auto* item : Shown<PrestigeRewardItemView>())
         chances.push_back(item->GetObject().GetComponentInChildren<Label>()->Text());
@@ -100,7 +100,7 @@ TEST_F(PetWidgets, TheStatusShowsThePetAsItWasThenFillsAndLeavesUnlessPaused) {
     grant();
     EXPECT_EQ(Shown<Segment>().size(), 3u);
     EXPECT_EQ(filled(), 0);
-    Run("wait 1.5\nshot /tmp/pw_3.png");
+    Run("wait 1.5");
     EXPECT_EQ(filled(), 1);
 
     // A second wish fills at once, and gains no time.
@@ -122,7 +122,6 @@ TEST_F(PetWidgets, TheStatusShowsThePetAsItWasThenFillsAndLeavesUnlessPaused) {
 
 TEST_F(PetWidgets, APresentLaysOutItsRewardsAndAlwaysCloses) {
     OpenPresent({15, 20, 0, 3, 4, 5, 6});
-    Run("shot /tmp/pw_4.png");
     const auto items = Shown<PresentPopupItem>();
     ASSERT_EQ(items.size(), 6u);
     EXPECT_LT(items[0]->GetObject().Position().x, items[1]->GetObject().Position().x);
@@ -155,7 +154,7 @@ TEST_F(PetWidgets, TheReadyGiftOpensOnlyOverThePetsAndGivesBackWhatItBorrowed) {
     Movable& pet = *Get<MovablePetLocator>().Get("mossling");
     SceneObject* home = pet.GetObject().Parent();
     EXPECT_TRUE(show({pet}));
-    Run("wait 1\nshot /tmp/pw_5.png\ntap name:Panel/Pet\ntap name:Panel/Pet");
+    Run("wait 1\ntap name:Panel/Pet\ntap name:Panel/Pet");
     EXPECT_NE(pet.GetObject().Parent(), home);
     EXPECT_EQ(events, "");
 
@@ -176,7 +175,7 @@ TEST_F(PetWidgets, TheMapCloudsOverPetsOutOfReachAndReportsTaps) {
     Names tapped;
     map.PetClicked.Add(&map, [&](const std::string& petID) { tapped.push_back(petID); });
     map.Show();
-    Run("wait 1\nshot /tmp/pw_6.png\ntap at:790,990\ntap at:350,1410");
+    Run("wait 1\ntap at:790,990\ntap at:350,1410");
     EXPECT_EQ(tapped, Names{"emberkit"});
     EXPECT_EQ(clouds(), 3);
 
