@@ -70,7 +70,6 @@ void GameStarter::WhenStarted() {
 
 void GameStarter::StartLoading() {
     _soundCoreManager->SetMusic(SoundSlot::MusicGameMerge);
-    _errorsBeforeLoading = Console::ErrorCount();
     _screensManager->LoadingScreen->Show();
     _loaderManager
         ->Start([this] { HandleLoadingComplete(); },
@@ -80,8 +79,7 @@ void GameStarter::StartLoading() {
 
 void GameStarter::HandleLoadingComplete() {
     EngineEventProvider::OnNextUpdate().Add(this, &GameStarter::HandleAfterLoadingComplete);
-    // A loader reports what it has to leave out, such as an unknown item. The next save would erase that for good.
-    if (Console::ErrorCount() > _errorsBeforeLoading) _saveManager->SetAsideAll();
+    _saveManager->BackUpIfLoadingComplained();
     _saveManager->FreeBy(this);
     _tutorialsManager->FreeBy(this);
     _bramblePurchaseManager->Initialize();

@@ -42,7 +42,6 @@ private:
     Weak<TutorialsManager> _tutorialsManager;
     Weak<LoaderManager> _loaderManager;
     Weak<BramblePurchaseManager> _bramblePurchaseManager;
-    int _errorsBeforeLoading = 0;
     bool _isStarted = false;
 };
 

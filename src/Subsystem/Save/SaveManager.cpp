@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Architecture/Logger/Log.h"
+#include "Engine/Object/Console.h"
 #include "Engine/Object/Guarded.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Serialization/Json.h"
@@ -44,7 +45,8 @@ std::optional<std::string> TryRead(const fs::path& file) {
 SaveManager::SaveManager(LazyList<ISaveEntity> entities, AssetsManager& assetsManager)
     : _entities(std::move(entities)),
       _settings(assetsManager.RequireModuleSettings<SaveSettings>()),
-      _key(KeyOf(_settings)) {
+      _key(KeyOf(_settings)),
+      _errorsAtStart(Console::ErrorCount()) {
     Guarded([this] { FileBatch::Recover(GetDirectoryPath(_settings.SaveDirectoryName)); });
     LoadMetadata();
     Guarded([this] { fs::create_directories(GetDirectoryPath(_settings.SaveDirectoryName)); });
@@ -179,7 +181,8 @@ bool SaveManager::SaveJsonToFile(const std::string& name, const std::string& tex
     }
 }
 
-void SaveManager::SetAsideAll() {
+void SaveManager::BackUpIfLoadingComplained() {
+    if (Console::ErrorCount() == _errorsAtStart) return;
     SetAside(MetadataName);
     for (const auto& [name, record] : SaveData.Data) SetAside(name);
 }

@@ -54,8 +54,9 @@ public:
     /// Writes even under a lock. False, with an error logged, when it fails.
     bool SaveJsonToFile(const std::string& name, const std::string& text);
 
-    /// Backs up the metadata and every record that has been read, for damage that only the records' owners can see.
-    void SetAsideAll();
+    /// Owners log what they have to leave out, such as an unknown item, and the next save would erase it for good.
+    /// So after any error since the store was made, this backs up the metadata and every record that has been read.
+    void BackUpIfLoadingComplained();
 
     std::filesystem::path GetFilePath(const std::string& name) const;
     static std::filesystem::path GetDirectoryPath(const std::string& name);
@@ -85,6 +86,7 @@ private:
     LazyList<ISaveEntity> _entities;
     const SaveSettings& _settings;
     std::string _key;
+    int _errorsAtStart;
     OrderedSet<const Object*> _lockedBy;
     bool _metadataDirty = false;
     int _failedWrites = 0;
