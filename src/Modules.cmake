@@ -105,7 +105,7 @@ module(Submodule/DebugConsole.Pets Submodule/Pets.Quests Subsystem/DebugWindow)
 module(Submodule/IconHolders Core/Customizations Core/Merge)
 module(Submodule/PetsGenerator Core/Pets General/GameResources)
 module(Submodule/PetsInSlots Core/Pets Core/Slots)
-module(Submodule/PetViews Core/Customizations Submodule/FXCollectBonus)
+module(Submodule/PetViews Core/Customizations Prestige Subsystem/NotificationBadge Submodule/FXCollectBonus)
 module(Submodule/MergeTutorial General/Tutorials Submodule/MergeInventory)
 
 # The game
@@ -116,6 +116,7 @@ module(Game/Pets Game/Quests Game/RewardHolder Game/Rewards General/Tutorials Re
        Submodule/PetsGenerator Submodule/PetsInSlots Subsystem/Analytics)
 module(Game/PetWidgets Game/RewardHolder Prestige Submodule/MergeView Submodule/Pets.Quests Submodule/PetsGenerator
        Subsystem/ScrollFocus)
+module(Game/Customizations Game/Pets Subsystem/ScrollFocus)
 module(Game/Mediator Core/Customizations Core/Merge Core/Pets Game/Rewards Game/Shop General/Tutorials Submodule/MergeInventory Subsystem/Popup)
 module(Game/BankOffers Game/Shop Subsystem/Analytics Submodule/Pets.Quests)
 module(Game/Buildings Engine/Text Submodule/Brook.Quests)
@@ -172,6 +173,6 @@ module(Game/Boot
        Subsystem/MechanicNotifications
        Subsystem/Screens
 )
-module(sandbox Game/PetWidgets Game/PetTutorials Game/PetUnlocks Game/Notifications Prestige Submodule/Pets.Analytic Submodule/PetsGenerator Game/BankOffers Game/Boot)
+module(sandbox Game/Customizations Game/PetWidgets Game/PetTutorials Game/PetUnlocks Game/Notifications Prestige Submodule/Pets.Analytic Submodule/PetsGenerator Game/BankOffers Game/Boot)
 module(Game/Tutorials Game/Map Game/Navigation General/FreeTickets Submodule/Brook.Quests
        Submodule/MergeTutorial Subsystem/MechanicNotifications Subsystem/UI)

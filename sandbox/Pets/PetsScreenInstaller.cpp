@@ -3,6 +3,8 @@
 #include "Core/Pets/States/MagicalTimerModel.h"
 #include "Engine/Reflection/Describe.h"
 #include "Game/Boot/Bindings.h"
+#include "Game/Customizations/Page/CustomizationContainerModelFactory.h"
+#include "Game/Customizations/Page/PetsScrollPool.h"
 #include "Game/Pets/Demands/PetDemandView.h"
 #include "Game/Pets/HUD/BuyEvolutionButtonModel.h"
 #include "Game/Pets/Offers/PetBuyPopupModelFactory.h"
@@ -30,10 +32,13 @@ void PetsScreenInstaller::InstallBindings(DiContainer& container) {
     main.Bind<SlotViewModelFactory>().AsSelf();
     main.Bind<TouchablePageFactory>().As<ISlotViewModelFactory>();
     main.Bind<PetBuyPopupModelFactory>();
+    main.Bind<CustomizationContainerModelFactory>();
     main.Bind<MovablePetLocator>();
     main.Bind<PetTriggersController>();
 
-    main.BindFactory<SlotView::Pool>(PoolSource{_roomCellTemplate, _poolRoot}).As<IRecycleScrollerSnapCellPool>();
+    main.BindFactory<SlotView::Pool>(PoolSource{_roomCellTemplate, _poolRoot});
+    main.BindFactory<CustomizationContainerView::Pool>(PoolSource{_wardrobePageTemplate, _poolRoot});
+    main.Bind<PetsScrollPool>().As<IRecycleScrollerSnapCellPool>();
     main.BindFactory<PetDemandView::Pool>(PoolSource{_demandTemplate, _poolRoot});
     main.BindFactory<PetQuestRequireElement::Pool>(PoolSource{_wishItemTemplate, _poolRoot});
     main.BindFactory<PetPreviewView::Pool>(PoolSource{_offerTemplate, _poolRoot});
@@ -43,6 +48,7 @@ void PetsScreenInstaller::InstallBindings(DiContainer& container) {
 DESCRIBE(PetsScreenInstaller) {
     type.Field("_poolRoot", &PetsScreenInstaller::_poolRoot)
         .Field("_roomCellTemplate", &PetsScreenInstaller::_roomCellTemplate)
+        .Field("_wardrobePageTemplate", &PetsScreenInstaller::_wardrobePageTemplate)
         .Field("_demandTemplate", &PetsScreenInstaller::_demandTemplate)
         .Field("_wishItemTemplate", &PetsScreenInstaller::_wishItemTemplate)
         .Field("_offerTemplate", &PetsScreenInstaller::_offerTemplate)

@@ -14,6 +14,7 @@ private:
 
     Weak<SceneObject> _poolRoot;
     Ref<SceneObject> _roomCellTemplate;
+    Ref<SceneObject> _wardrobePageTemplate;
     Ref<SceneObject> _emptyRoomTemplate;
     Ref<SceneObject> _offerTemplate;
     Ref<SceneObject> _wishItemTemplate;

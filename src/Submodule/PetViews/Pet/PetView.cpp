@@ -16,7 +16,9 @@ void PetView::SetModel(IPetViewModel* model) {
     if (_stateMachineView && model->StateMachine()) _stateMachineView->SetModel(model->StateMachine());
     if (_skinsView && model->SkeletonSkinModel()) _skinsView->SetModel(model->SkeletonSkinModel());
     if (_interactionView) _interactionView->SetModel(model->PetInteractionModel());
-    if (_customizationSlotsView) _customizationSlotsView->SetModel(model->CustomizationSlotsModel());
+    if (!_customizationSlotsView) return;
+    _customizationSlotsView->SetModel(model->CustomizationSlotsModel());
+    _customizationSlotsView->InitBadges(model->ID());
 }
 
 DESCRIBE(PetView) {

@@ -25,6 +25,7 @@ void RoomCustomizationView::SetModel(IRoomCustomizationModel* model) {
 
 void RoomCustomizationView::UpdateSlots() {
     if (!_roomCustomizationModel) return;
+    if (_customizationSlotsView) _customizationSlotsView->InitBadges(_roomCustomizationModel->ID());
     for (const auto& [slotType, slot] : _roomCustomizationModel->RoomSlots()) {
         if (TemplateMount* mount = _mounts.ValueOr(slotType)) mount->Show(slot->ViewModelTemplateRef());
     }

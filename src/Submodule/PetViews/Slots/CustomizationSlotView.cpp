@@ -3,11 +3,19 @@
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Widgets/Controls/Button.h"
+#include "Submodule/PetViews/Slots/CustomizationItemButtonBadge.h"
 
 namespace Fernhollow {
 
 void CustomizationSlotView::SetButtonActive(bool active) {
     _button->GetObject().SetActive(active);
+}
+
+void CustomizationSlotView::InitBadge(const std::string& handlerID) {
+    if (!badge) return;
+    using enum TrackingTargetDefinition::TrackingType;
+    const TrackingTargetDefinition slot{.Type = As<RoomSlotView>() ? ROOM : PET, .ItemType = _slotType, .HandlerId = handlerID};
+    badge->Initialize(CustomizationItemButtonBadge::LabelType::DEFAULT, {slot});
 }
 
 void CustomizationSlotView::WhenEnabled() {
@@ -19,7 +27,7 @@ void CustomizationSlotView::WhenDisabled() {
 }
 
 DESCRIBE(CustomizationSlotView) {
-    type.Field("_slotType", &CustomizationSlotView::_slotType).Field("_button", &CustomizationSlotView::_button);
+    type.Field("_slotType", &CustomizationSlotView::_slotType).Field("_button", &CustomizationSlotView::_button).Field("badge", &CustomizationSlotView::badge);
 }
 
 DESCRIBE(RoomSlotView) {

@@ -10,12 +10,16 @@ class Button;
 
 namespace Fernhollow {
 
+class CustomizationItemButtonBadge;
+
 /// The button that opens the items of one slot of a pet or room.
 class CustomizationSlotView : public Component {
 public:
     Engine::Button& Button() const { return *_button; }
     const MultiEnum& SlotType() const { return _slotType; }
     void SetButtonActive(bool active);
+    /// Has the badge watch this slot of the given pet or room.
+    void InitBadge(const std::string& handlerID);
 
     Event<const MultiEnum&> OnClick;
 
@@ -27,6 +31,8 @@ private:
 
     MultiEnum _slotType;
     Weak<Engine::Button> _button;
+    /// Optional.
+    Weak<CustomizationItemButtonBadge> badge;
 };
 
 /// A room's slot, which also says where its furniture stands.

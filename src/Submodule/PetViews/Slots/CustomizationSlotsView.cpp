@@ -13,6 +13,10 @@ void CustomizationSlotsView::SetModel(ICustomizationSlotsModel* model) {
     SetActiveButtons(model && model->Active());
 }
 
+void CustomizationSlotsView::InitBadges(const std::string& handlerID) {
+    for (CustomizationSlotView* view : _slotViews) view->InitBadge(handlerID);
+}
+
 void CustomizationSlotsView::Subscribe() {
     if (_model) _model->OnActiveChanged.Add(this, &CustomizationSlotsView::SetActiveButtons);
     for (CustomizationSlotView* view : _slotViews) view->OnClick.Add(this, &CustomizationSlotsView::HandleOnClick);

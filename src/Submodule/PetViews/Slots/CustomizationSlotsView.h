@@ -14,6 +14,7 @@ class ICustomizationSlotsModel;
 class CustomizationSlotsView final : public Component {
 public:
     void SetModel(ICustomizationSlotsModel* model);
+    void InitBadges(const std::string& handlerID);
     const std::vector<Weak<CustomizationSlotView>>& Views() const { return _slotViews; }
 
 private:
