@@ -1,15 +1,15 @@
 #include "Game/Customizations/CustomizationMediator.h"
 
-#include "Engine/Reflection/Describe.h"
-#include "Game/Customizations/Page/CustomizationContainerModelFactory.h"
 #include "Architecture/IOC/Inject.h"
 #include "Core/Customizations/Catalogue/PetCustomizationData.h"
 #include "Core/Customizations/PetsCustomizationsManager.h"
 #include "Core/Slots/Slot.h"
 #include "Core/Slots/SlotsManager.h"
+#include "Engine/Reflection/Describe.h"
 #include "Game/Customizations/CustomizationScrollController.h"
 #include "Game/Customizations/Editor/CustomizationPetAndRoomController.h"
 #include "Game/Customizations/Gallery/CollectedPetsController.h"
+#include "Game/Customizations/Page/CustomizationContainerModelFactory.h"
 #include "Game/Pets/Screen/PetsView.h"
 #include "Subsystem/Game/GameplayType.h"
 #include "Subsystem/Game/IGameStateController.h"
@@ -77,7 +77,9 @@ DESCRIBE(CustomizationMediator) {
     type.Field("_collectedPetsController", &Screen::_collectedPetsController)
         .Field("_customizationScrollController", &Screen::_customizationScrollController)
         .Field("_customizationPetAndRoomController", &Screen::_customizationPetAndRoomController);
-    type.Inject(&Screen::_gameStateController).Inject(&Screen::_petsCustomizationsManager).Inject(&Screen::_slotsManager);
+    type.Inject(&Screen::_gameStateController)
+        .Inject(&Screen::_petsCustomizationsManager)
+        .Inject(&Screen::_slotsManager);
 }
 
 }  // namespace Fernhollow

@@ -19,7 +19,8 @@ struct CustomizationsWindowType : UIWindowType {
     static inline const MultiEnum UnequipItemsWindow{ENUM_NAME, "UnequipItemsWindow"};
 };
 
-/// The wardrobe's screen: it moves between a collected pet's page and the editor. Whoever composes it shows the gallery.
+/// The wardrobe's screen: it moves between a collected pet's page and the editor. Whoever composes it shows the
+/// gallery.
 class CustomizationMediator final : public ScreenView {
 public:
     void SetActive(bool active) override;

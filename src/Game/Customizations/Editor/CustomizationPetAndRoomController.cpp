@@ -1,7 +1,5 @@
 #include "Game/Customizations/Editor/CustomizationPetAndRoomController.h"
 
-#include "Engine/Reflection/Describe.h"
-#include "Core/Customizations/Models/CustomizationSlotsModel.h"
 #include "Architecture/IOC/Inject.h"
 #include "Architecture/Logger/Log.h"
 #include "Architecture/Patterns/MultiEnum.h"
@@ -16,6 +14,7 @@
 #include "Core/Customizations/RoomsCustomizationsManager.h"
 #include "Core/Slots/Slot.h"
 #include "Core/Slots/SlotsManager.h"
+#include "Engine/Reflection/Describe.h"
 #include "Game/Customizations/Page/CustomizationContainerView.h"
 #include "Game/Customizations/Selection/ItemsSelectionController.h"
 #include "Game/Rewards/RewardsManager.h"
@@ -97,8 +96,10 @@ void Editor::HandleCustomizationButtonClick() {
         slots.SetActive(true);
         slots.OnSlotSelected.Add(this, handler);
     };
-    if (_roomCustomizationModel) follow(*_roomCustomizationModel->CustomizationSlotsModel(), &Editor::HandleOnRoomSlotSelected);
-    if (_petCustomizationModel) follow(*_petCustomizationModel->CustomizationSlotsModel(), &Editor::HandleOnPetSlotSelected);
+    if (_roomCustomizationModel)
+        follow(*_roomCustomizationModel->CustomizationSlotsModel(), &Editor::HandleOnRoomSlotSelected);
+    if (_petCustomizationModel)
+        follow(*_petCustomizationModel->CustomizationSlotsModel(), &Editor::HandleOnPetSlotSelected);
     OnShow();
 }
 
@@ -120,7 +121,8 @@ void Editor::HandleRoomItemFitting(const std::string& roomID, const MultiEnum& s
 }
 
 void Editor::HandleRoomItemFittingCancel(const std::string& roomID, const MultiEnum& slotType) {
-    _roomCustomizationModel->SetSlotItem(slotType, _roomsCustomizationsManager->GetEquippedItem(roomID, slotType), false);
+    _roomCustomizationModel->SetSlotItem(slotType, _roomsCustomizationsManager->GetEquippedItem(roomID, slotType),
+                                         false);
     _applyButton->GetObject().SetActive(false);
 }
 

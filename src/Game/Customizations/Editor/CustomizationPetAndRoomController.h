@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Widgets/Controls/Button.h"
 #include "Core/Customizations/Models/PetCustomizationModel.h"
 #include "Core/Customizations/Models/RoomCustomizationModel.h"
+#include "Engine/Widgets/Controls/Button.h"
 #include "General/Quests/QuestElement.h"
 
 namespace Fernhollow {

@@ -6,7 +6,8 @@ namespace Fernhollow {
 
 void LineView::Render() {
     const SceneObject& space = _lineRenderer->GetObject();
-    _lineRenderer->SetPoints({space.InverseTransformPoint(_firstPoint->Position()), space.InverseTransformPoint(_secondPoint->Position())});
+    _lineRenderer->SetPoints(
+        {space.InverseTransformPoint(_firstPoint->Position()), space.InverseTransformPoint(_secondPoint->Position())});
 }
 
 void LinesViewController::WhenWoken() {
@@ -15,11 +16,14 @@ void LinesViewController::WhenWoken() {
 }
 
 DESCRIBE(LineView) {
-    type.Field("_firstPoint", &LineView::_firstPoint).Field("_secondPoint", &LineView::_secondPoint).Field("_lineRenderer", &LineView::_lineRenderer);
+    type.Field("_firstPoint", &LineView::_firstPoint)
+        .Field("_secondPoint", &LineView::_secondPoint)
+        .Field("_lineRenderer", &LineView::_lineRenderer);
 }
 
 DESCRIBE(LinesViewController) {
-    type.Field("_lines", &LinesViewController::_lines).Field("_skeletonDisplay", &LinesViewController::_skeletonDisplay);
+    type.Field("_lines", &LinesViewController::_lines)
+        .Field("_skeletonDisplay", &LinesViewController::_skeletonDisplay);
 }
 
 }  // namespace Fernhollow

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Render/Graphics/LineRenderer.h"
 #include "Engine/Animation/Skeleton/SkeletonGraphic.h"
+#include "Engine/Render/Graphics/LineRenderer.h"
 
 namespace Fernhollow {
 

@@ -1,7 +1,7 @@
 #include "Game/Customizations/Gallery/PetCollectedView.h"
 
-#include "Engine/Reflection/Describe.h"
 #include "Architecture/Logger/Log.h"
+#include "Engine/Reflection/Describe.h"
 #include "Game/Customizations/IPoolableView.h"
 
 namespace Fernhollow {
@@ -20,7 +20,9 @@ void PetCollectedView::WhenWoken() {
 }
 
 DESCRIBE(PetCollectedView) {
-    type.Field("_image", &PetCollectedView::_image).Field("_button", &PetCollectedView::_button).Field("_prestigeCounterView", &PetCollectedView::_prestigeCounterView);
+    type.Field("_image", &PetCollectedView::_image)
+        .Field("_button", &PetCollectedView::_button)
+        .Field("_prestigeCounterView", &PetCollectedView::_prestigeCounterView);
 }
 
 }  // namespace Fernhollow

@@ -1,7 +1,7 @@
 #include "Game/Customizations/Gallery/PrestigeCounterView.h"
 
-#include "Engine/Reflection/Describe.h"
 #include "Architecture/IOC/Inject.h"
+#include "Engine/Reflection/Describe.h"
 #include "Prestige/PrestigeManager.h"
 
 namespace Fernhollow {
@@ -39,7 +39,8 @@ DESCRIBE(PrestigeCounterView) {
 }
 
 DESCRIBE(PrestigeCounterController) {
-    type.Field("_prestigeCounterView", &PrestigeCounterController::_prestigeCounterView).Inject(&PrestigeCounterController::_prestigeManager);
+    type.Field("_prestigeCounterView", &PrestigeCounterController::_prestigeCounterView)
+        .Inject(&PrestigeCounterController::_prestigeManager);
 }
 
 }  // namespace Fernhollow

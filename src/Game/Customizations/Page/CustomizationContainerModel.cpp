@@ -1,26 +1,32 @@
 #include "Game/Customizations/Page/CustomizationContainerModel.h"
 
-#include "Architecture/RandomUtilities/RandomUtils.h"
-#include "Core/Pets/Settings/PetStates.h"
-#include "Core/Pets/Interaction/IPetInteractionModel.h"
-#include "Core/AnimationStateMachine/IStateMachine.h"
 #include "Architecture/Patterns/MultiEnum.h"
+#include "Architecture/RandomUtilities/RandomUtils.h"
+#include "Core/AnimationStateMachine/IStateMachine.h"
 #include "Core/AnimationStateMachine/StateMachine.h"
 #include "Core/Customizations/Catalogue/CustomizationItem.h"
 #include "Core/Customizations/CustomizationsManager.h"
 #include "Core/Customizations/PetsCustomizationsManager.h"
 #include "Core/Customizations/RoomsCustomizationsManager.h"
+#include "Core/Pets/Interaction/IPetInteractionModel.h"
 #include "Core/Pets/Interaction/PetInteractionModel.h"
+#include "Core/Pets/Settings/PetStates.h"
 
 namespace Fernhollow {
 
-CustomizationContainerModel::CustomizationContainerModel(Parts parts, RoomsCustomizationsManager& rooms, PetsCustomizationsManager& pets)
-    : RoomModel(parts.room), PetModel(parts.pet), _petTexts(std::move(parts.texts)), _roomsCustomizationsManager(rooms), _petsCustomizationsManager(pets) {
+CustomizationContainerModel::CustomizationContainerModel(Parts parts, RoomsCustomizationsManager& rooms,
+                                                         PetsCustomizationsManager& pets)
+    : RoomModel(parts.room),
+      PetModel(parts.pet),
+      _petTexts(std::move(parts.texts)),
+      _roomsCustomizationsManager(rooms),
+      _petsCustomizationsManager(pets) {
     SetText();
     if (RoomModel) Follow(rooms, *RoomModel);
     if (!PetModel) return;
     Follow(pets, *PetModel);
-    if (auto* touches = PetModel->PetInteractionModel()) touches->OnInteraction.Add(this, &CustomizationContainerModel::SetText);
+    if (auto* touches = PetModel->PetInteractionModel())
+        touches->OnInteraction.Add(this, &CustomizationContainerModel::SetText);
 }
 
 int CustomizationContainerModel::Prestige() const {
@@ -32,7 +38,8 @@ void CustomizationContainerModel::Cheer() const {
 }
 
 void CustomizationContainerModel::Dispose() {
-    for (CustomizationsManager* manager : std::initializer_list<CustomizationsManager*>{_roomsCustomizationsManager, _petsCustomizationsManager}) {
+    for (CustomizationsManager* manager :
+         std::initializer_list<CustomizationsManager*>{_roomsCustomizationsManager, _petsCustomizationsManager}) {
         manager->ItemEquipped.RemoveAll(this);
         manager->ItemUnequipped.RemoveAll(this);
     }
@@ -43,11 +50,12 @@ void CustomizationContainerModel::Dispose() {
 
 template <class Model>
 void CustomizationContainerModel::Follow(CustomizationsManager& manager, Model& model) {
-    manager.ItemEquipped.Add(this, [this, &model](const std::string& id, const MultiEnum& slot, CustomizationItem& item, const auto&, bool) {
-        if (id != model.ID()) return;
-        model.SetSlotItem(slot, &item, false);
-        Cheer();
-    });
+    manager.ItemEquipped.Add(
+        this, [this, &model](const std::string& id, const MultiEnum& slot, CustomizationItem& item, const auto&, bool) {
+            if (id != model.ID()) return;
+            model.SetSlotItem(slot, &item, false);
+            Cheer();
+        });
     manager.ItemUnequipped.Add(this, [&model](const std::string& id, const MultiEnum& slot) {
         if (id == model.ID()) model.SetSlotItem(slot, nullptr, false);
     });

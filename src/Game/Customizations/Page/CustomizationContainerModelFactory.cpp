@@ -1,20 +1,21 @@
 #include "Game/Customizations/Page/CustomizationContainerModelFactory.h"
 
-#include "Engine/Reflection/Describe.h"
-#include "Core/Customizations/PetsCustomizationsManager.h"
-#include "Core/Customizations/RoomsCustomizationsManager.h"
 #include "Core/Customizations/Catalogue/PetCustomizationData.h"
 #include "Core/Customizations/Models/PetCustomizationModelFactory.h"
 #include "Core/Customizations/Models/RoomCustomizationModelFactory.h"
+#include "Core/Customizations/PetsCustomizationsManager.h"
+#include "Core/Customizations/RoomsCustomizationsManager.h"
 #include "Core/Slots/Slot.h"
 #include "Core/Slots/SlotsManager.h"
+#include "Engine/Reflection/Describe.h"
 #include "Game/Customizations/Page/CustomizationContainerModel.h"
 #include "Submodule/PetsInSlots/PetInSlot.h"
 
 namespace Fernhollow {
 
 Ref<CustomizationContainerModel> CustomizationContainerModelFactory::Create(const PetCustomizationData& data) const {
-    const CustomizationContainerModel::Parts parts{_roomFactory.Create(_slotsManager.FindSlot(data.RoomID())), _petFactory.Create(data.PetID()), data.Texts()};
+    const CustomizationContainerModel::Parts parts{_roomFactory.Create(_slotsManager.FindSlot(data.RoomID())),
+                                                   _petFactory.Create(data.PetID()), data.Texts()};
     return New<CustomizationContainerModel>(parts, _rooms, _pets);
 }
 

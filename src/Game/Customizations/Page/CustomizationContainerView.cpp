@@ -1,9 +1,9 @@
 #include "Game/Customizations/Page/CustomizationContainerView.h"
 
-#include "Engine/Reflection/Describe.h"
 #include "Architecture/Logger/Log.h"
 #include "Core/Customizations/Models/RoomCustomizationModel.h"
 #include "Core/Pets/IPetViewModel.h"
+#include "Engine/Reflection/Describe.h"
 #include "Game/Customizations/Page/CustomizationContainerModel.h"
 #include "RecycleScrollerUI/Snap/IRecycleScrollerSnapCellPool.h"
 

@@ -1,6 +1,5 @@
 #include "Game/Customizations/Selection/ItemsSelectionController.h"
 
-#include "Engine/Reflection/Describe.h"
 #include "Architecture/Patterns/MultiEnum.h"
 #include "Core/Customizations/Catalogue/CustomizationsSettings.h"
 #include "Core/Customizations/Catalogue/PetCustomizationData.h"
@@ -8,13 +7,15 @@
 #include "Core/Customizations/PetsCustomizationsManager.h"
 #include "Core/Customizations/RoomsCustomizationsManager.h"
 #include "Core/Slots/Slot.h"
+#include "Engine/Reflection/Describe.h"
 #include "Game/Customizations/Selection/SlotModel.h"
 #include "Prestige/PrestigeManager.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
 
 namespace Fernhollow {
 
-void ItemsSelectionController::Construct(PetsCustomizationsManager& pets, RoomsCustomizationsManager& rooms, PrestigeManager& prestigeManager, AssetsManager& assetsManager) {
+void ItemsSelectionController::Construct(PetsCustomizationsManager& pets, RoomsCustomizationsManager& rooms,
+                                         PrestigeManager& prestigeManager, AssetsManager& assetsManager) {
     _petsCustomizationsManager = pets;
     _roomsCustomizationsManager = rooms;
     _prestigeManager = prestigeManager;
@@ -46,7 +47,8 @@ void ItemsSelectionController::ShowItems(Selection selection, std::string wearer
 
     const CustomizationItems items = Manager().GetItemsByType(_wearerID, _slotType);
     for (const auto& item : items) {
-        IsForPet() ? _prestigeManager->CollectPetItemPrestige(item->ID) : _prestigeManager->CollectRoomItemPrestige(item->ID);
+        IsForPet() ? _prestigeManager->CollectPetItemPrestige(item->ID)
+                   : _prestigeManager->CollectRoomItemPrestige(item->ID);
     }
     _itemSelectionView->Show(CreateSlotSelectionModel(items));
 }
@@ -58,7 +60,8 @@ SlotSelectionModel ItemsSelectionController::CreateSlotSelectionModel(const Cust
         SlotModel& cell = *list.Slots.emplace_back(New<SlotModel>());
         cell.Item = item;
         cell.Border = BorderFor(item->PrestigePoints);
-        const auto wearer = std::ranges::find_if(worn, [&](const auto& each) { return each.Item && each.Item->ID == item->ID; });
+        const auto wearer =
+            std::ranges::find_if(worn, [&](const auto& each) { return each.Item && each.Item->ID == item->ID; });
         if (wearer != worn.end()) cell.PetOrRoomID = wearer->WearerID;
     }
     std::ranges::stable_sort(list.Slots, std::greater(), [](const auto& cell) { return cell->PrestigePoints(); });
@@ -89,7 +92,8 @@ void ItemsSelectionController::OnItemClicked(SlotModel& model) {
 }
 
 void ItemsSelectionController::Equip(const SlotModel& model) {
-    model.Item ? Manager().EquipItem(_wearerID, model.SlotType, *model.Item) : Manager().UnequipItem(_wearerID, model.SlotType);
+    model.Item ? Manager().EquipItem(_wearerID, model.SlotType, *model.Item)
+               : Manager().UnequipItem(_wearerID, model.SlotType);
     // Listing again ends the try-on, which now finds the new item equipped.
     ShowItems(_selection, _wearerID, _slotType);
 }
@@ -111,7 +115,8 @@ CustomizationsManager& ItemsSelectionController::Manager() const {
 }
 
 DESCRIBE(ItemsSelectionController) {
-    type.Field("_itemSelectionView", &ItemsSelectionController::_itemSelectionView).Field("_buttonClose", &ItemsSelectionController::_buttonClose);
+    type.Field("_itemSelectionView", &ItemsSelectionController::_itemSelectionView)
+        .Field("_buttonClose", &ItemsSelectionController::_buttonClose);
 }
 
 }  // namespace Fernhollow

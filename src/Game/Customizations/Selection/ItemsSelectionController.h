@@ -21,7 +21,8 @@ public:
     using FittingItemDelegate = Event<const std::string&, const MultiEnum&, CustomizationItem*>;
     using FittingCancelDelegate = Event<const std::string&, const MultiEnum&>;
 
-    void Construct(PetsCustomizationsManager& pets, RoomsCustomizationsManager& rooms, PrestigeManager& prestigeManager, AssetsManager& assetsManager);
+    void Construct(PetsCustomizationsManager& pets, RoomsCustomizationsManager& rooms, PrestigeManager& prestigeManager,
+                   AssetsManager& assetsManager);
 
     void ShowRoomItems(const Slot& room, const MultiEnum& slotType);
     void ShowPetItems(const PetCustomizationData& pet, const MultiEnum& slotType);

@@ -1,7 +1,7 @@
 #include "Game/Customizations/Selection/SlotSelectionView.h"
 
-#include "Engine/Reflection/Describe.h"
 #include "Architecture/Pooling/PoolsManager.h"
+#include "Engine/Reflection/Describe.h"
 #include "Game/Customizations/IPoolableView.h"
 #include "Game/Customizations/Selection/ItemSlotView.h"
 #include "Game/Customizations/Selection/SlotModel.h"
@@ -15,7 +15,8 @@ void SlotSelectionView::Construct(PoolsManager& poolsManager) {
 
 void SlotSelectionView::Show(const SlotSelectionModel& model) {
     Clear();
-    for (const auto& cell : model.Slots) _views.emplace_back(IPoolableView::Place(*_pool, *_content, *cell).As<ItemSlotView>());
+    for (const auto& cell : model.Slots)
+        _views.emplace_back(IPoolableView::Place(*_pool, *_content, *cell).As<ItemSlotView>());
     if (GetObject().ActiveInHierarchy()) ScrollToTop();
     if (std::exchange(_showing, true) || !_showAnimation) return;
     if (_hideAnimation) _hideAnimation->sequence.Pause();

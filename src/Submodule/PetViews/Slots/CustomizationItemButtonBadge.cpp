@@ -1,15 +1,16 @@
 #include "Submodule/PetViews/Slots/CustomizationItemButtonBadge.h"
 
-#include "Engine/Reflection/Describe.h"
 #include "Core/Customizations/PetsCustomizationsManager.h"
 #include "Core/Customizations/RoomsCustomizationsManager.h"
+#include "Engine/Reflection/Describe.h"
 #include "Prestige/PrestigeManager.h"
 
 namespace Fernhollow {
 
 using enum TrackingTargetDefinition::TrackingType;
 
-void CustomizationItemButtonBadge::Construct(PrestigeManager& prestigeManager, RoomsCustomizationsManager& rooms, PetsCustomizationsManager& pets) {
+void CustomizationItemButtonBadge::Construct(PrestigeManager& prestigeManager, RoomsCustomizationsManager& rooms,
+                                             PetsCustomizationsManager& pets) {
     _prestigeManager = prestigeManager;
     _rooms = rooms;
     _pets = pets;
@@ -44,10 +45,11 @@ void CustomizationItemButtonBadge::UnSubscribe() {
 }
 
 size_t CustomizationItemButtonBadge::CountFor(const TrackingTargetDefinition& target) const {
-    const CustomizationItems items = target.Type == PET
-        ? _prestigeManager->GetPetItemsWithNotCollectedPrestige(target.ItemType, target.HandlerId)
-        : _prestigeManager->GetRoomItemsWithNotCollectedPrestige(target.ItemType, target.HandlerId);
-    const bool hasTheOne = std::ranges::any_of(items, [&](const auto& item) { return item->ID == target.ConcreteItemId; });
+    const CustomizationItems items =
+        target.Type == PET ? _prestigeManager->GetPetItemsWithNotCollectedPrestige(target.ItemType, target.HandlerId)
+                           : _prestigeManager->GetRoomItemsWithNotCollectedPrestige(target.ItemType, target.HandlerId);
+    const bool hasTheOne =
+        std::ranges::any_of(items, [&](const auto& item) { return item->ID == target.ConcreteItemId; });
     return hasTheOne ? 1 : items.size();
 }
 

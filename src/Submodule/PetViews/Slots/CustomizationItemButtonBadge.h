@@ -25,7 +25,8 @@ class CustomizationItemButtonBadge final : public BaseNotificationBadge {
 public:
     enum class LabelType { DEFAULT = 0, EMPTY = 1, COUNT = 2 };
 
-    void Construct(PrestigeManager& prestigeManager, RoomsCustomizationsManager& rooms, PetsCustomizationsManager& pets);
+    void Construct(PrestigeManager& prestigeManager, RoomsCustomizationsManager& rooms,
+                   PetsCustomizationsManager& pets);
     void Initialize(LabelType labelType, std::vector<TrackingTargetDefinition> targets);
     std::string Value() const override;
 

@@ -14,7 +14,8 @@ void CustomizationSlotView::SetButtonActive(bool active) {
 void CustomizationSlotView::InitBadge(const std::string& handlerID) {
     if (!badge) return;
     using enum TrackingTargetDefinition::TrackingType;
-    const TrackingTargetDefinition slot{.Type = As<RoomSlotView>() ? ROOM : PET, .ItemType = _slotType, .HandlerId = handlerID};
+    const TrackingTargetDefinition slot{
+        .Type = As<RoomSlotView>() ? ROOM : PET, .ItemType = _slotType, .HandlerId = handlerID};
     badge->Initialize(CustomizationItemButtonBadge::LabelType::DEFAULT, {slot});
 }
 
@@ -27,7 +28,9 @@ void CustomizationSlotView::WhenDisabled() {
 }
 
 DESCRIBE(CustomizationSlotView) {
-    type.Field("_slotType", &CustomizationSlotView::_slotType).Field("_button", &CustomizationSlotView::_button).Field("badge", &CustomizationSlotView::badge);
+    type.Field("_slotType", &CustomizationSlotView::_slotType)
+        .Field("_button", &CustomizationSlotView::_button)
+        .Field("badge", &CustomizationSlotView::badge);
 }
 
 DESCRIBE(RoomSlotView) {
