@@ -50,8 +50,8 @@ module(tools/drive Engine/Services Engine/Widgets Engine/Platform/Graphics Engin
 module(tools/drive/Game tools/drive Game/Boot)
 program(fernhollow-drive SOURCES tools/drive/Main.cpp USES tools/drive/Game EveryModule sandbox content)
 
-module(tools/bench Core/Pets Engine/Platform/Text Engine/Tween Engine/Widgets RecycleScrollerUI Library::Benchmark)
-program(fernhollow-bench SOURCES tools/bench/Main.cpp USES tools/bench content)
+module(tools/bench Core/Pets Game/Desktop RecycleScrollerUI tools/drive/Game Library::Benchmark Library::SDL)
+program(fernhollow-bench SOURCES tools/bench/Main.cpp USES tools/bench EveryModule content)
 
 option(FERNHOLLOW_FUZZ "Build fernhollow-fuzz, with coverage counters in the modules that read saves" OFF)
 if(FERNHOLLOW_FUZZ)

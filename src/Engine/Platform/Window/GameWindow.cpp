@@ -27,6 +27,8 @@ constexpr int NapMilliseconds = 250;
 /// A drawn frame is paced by the display. The timer only steps in where the driver does not wait, so it runs a little
 /// fast, or it would make frames miss their turn.
 constexpr double DrawnFrameShare = 0.9;
+/// Loading is a chain of steps that each take a frame, so the timer does not hold the first frames back.
+constexpr int HurriedFrames = 10;
 
 volatile std::sig_atomic_t quitSignalled = false;
 
@@ -105,7 +107,11 @@ private:
             Guarded([this] { _painter.Paint(_pixels); });
             _window.Graphics().Present();
         }
-        std::this_thread::sleep_until(_frameStart + FrameTime(draws));
+        if (_hurriedFramesLeft > 0) {
+            --_hurriedFramesLeft;
+        } else {
+            std::this_thread::sleep_until(_frameStart + FrameTime(draws));
+        }
     }
 
     Duration FrameTime(bool drawn) const {
@@ -127,6 +133,7 @@ private:
     InputTranslator _input;
     Vec2Int _pixels;
     Ticks::time_point _frameStart;
+    int _hurriedFramesLeft = HurriedFrames;
 };
 
 GameWindow::GameWindow(const std::string& title) {
