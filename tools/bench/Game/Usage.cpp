@@ -1,10 +1,10 @@
 #include "tools/bench/Game/Usage.h"
 
-#include <malloc.h>
-#include <unistd.h>
-
 #include <ctime>
 #include <fstream>
+
+#include <malloc.h>
+#include <unistd.h>
 
 namespace Fernhollow::Usage {
 namespace {

@@ -1,11 +1,11 @@
 // The game in a real window against an empty one, each in a process of its own. It needs a display.
 
-#include <benchmark/benchmark.h>
-#include <fmt/format.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "Engine/System/Application.h"
 #include "tools/bench/Game/LateGame.h"
