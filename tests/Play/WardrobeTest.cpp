@@ -3,6 +3,7 @@
 #include "Core/Customizations/Rewards/CustomizationQuestElements.h"
 #include "Core/Customizations/RoomsCustomizationsManager.h"
 #include "Game/Rewards/RewardsManager.h"
+#include "Submodule/PetsInSlots/PetsInSlotsManager.h"
 #include "Subsystem/Game/GameplayType.h"
 #include "Subsystem/Game/IGameStateController.h"
 #include "tests/Play/Support/PlayTest.h"
@@ -51,6 +52,21 @@ TEST_F(Wardrobe, ANewItemOpensTheEditorAndIsWornOnlyOnceApplied) {
     EXPECT_TRUE(Get<IGameStateController>().CheckGameplayType(GameplayType::MERGE));
 }
 
+TEST_F(Wardrobe, ASecondTapWearsAnItemForGood) {
+    Adopt();
+    Reward<PetCustomizationQuestElement>("neck_bow");
+    Run("tap name:List/Scroll/Content/item\nwait 1\ntap name:List/Scroll/Content/item\nwait 1");
+    Restart();
+    EXPECT_EQ(OnPet(), "neck_bow");
+}
+
+TEST_F(Wardrobe, APetThatMovedOutStillHasItsPage) {
+    Adopt();
+    Get<PetsInSlotsManager>().RemovePetFromSlot("mossling");
+    Run("wait 1\ntap name:HUD/Collection\nwait 1\ntap name:Likeness\nwait 1\ntap name:Editor/Dress\nwait 1");
+    Run("tap name:Editor/Done\nwait 1\ntap name:Page/Best\nwait 1\ntap name:Page/ToGallery");
+}
+
 TEST_F(Wardrobe, AnItemForAMissingPetIsSimplyOwned) {
     Reward<PetCustomizationQuestElement>("hat_wizard");
     Adopt();
@@ -61,9 +77,14 @@ TEST_F(Wardrobe, AnItemForAMissingPetIsSimplyOwned) {
 TEST_F(Wardrobe, TheGalleryLeadsToAPetsPageAndToARoom) {
     Adopt();
     Reward<RoomCustomizationQuestElement>("rug_star");
+    Run("tap name:Editor/Done\nwait 1");
+    Reward<PetCustomizationQuestElement>("hat_crown");
     Run("tap name:Editor/Done\nwait 1\ntap name:HUD/Collection\nwait 1");
     Run("tap name:Likeness\nwait 1\ntap name:Page/Best\nwait 1");
     EXPECT_EQ(InRoom(), "rug_star");
+    EXPECT_EQ(OnPet(), "");
+    Run("tap name:Page/Best\nwait 1");
+    EXPECT_EQ(OnPet(), "hat_crown");
 
     Run("tap name:Page/ToGallery\nwait 1\ntap name:row/room\nwait 1");
     EXPECT_TRUE(Get<IGameStateController>().CheckGameplayType(GameplayType::EXPEDITION));
