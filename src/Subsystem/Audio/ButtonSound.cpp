@@ -3,6 +3,7 @@
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Widgets/Controls/Button.h"
+#include "Engine/Widgets/Controls/Toggle.h"
 #include "Subsystem/Audio/SoundCoreManager.h"
 
 namespace Fernhollow {
@@ -13,7 +14,8 @@ void ButtonSound::Construct(SoundCoreManager* soundManager) {
 
 void ButtonSound::WhenStarted() {
     const Weak<Button> button = GetObject().GetComponent<Button>();
-    button->OnClick.Add(this, &ButtonSound::HandleClick);
+    Toggle* toggle = GetObject().GetComponent<Toggle>();
+    (toggle ? toggle->OnClick : button->OnClick).Add(this, &ButtonSound::HandleClick);
 }
 
 void ButtonSound::HandleClick() {

@@ -7,7 +7,7 @@ namespace Fernhollow {
 
 class SoundCoreManager;
 
-/// Plays a sound when the button on its object is clicked. A button that is shown where there is no sound service, as
+/// Plays a sound when the button or toggle on its object is clicked. A button that is shown where there is no sound service, as
 /// before the game has booted, stays silent.
 class ButtonSound final : public Component {
 public:

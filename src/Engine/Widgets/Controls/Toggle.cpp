@@ -13,7 +13,9 @@ void Toggle::SetGroup(ToggleGroup* group) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-    if (IsUsable()) SetIsOn(!_isOn);
+    if (!IsUsable()) return;
+    SetIsOn(!_isOn);
+    OnClick();
 }
 
 void Toggle::WhenEnabled() {

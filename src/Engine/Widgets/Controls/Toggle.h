@@ -26,6 +26,8 @@ public:
 
     /// In a group, the toggle that goes off is heard before the one that comes on.
     Event<bool> OnValueChanged;
+    /// Only for a tap, and after the value has changed.
+    Event<> OnClick;
 
 protected:
     void WhenEnabled() override;
