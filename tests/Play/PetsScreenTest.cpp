@@ -60,6 +60,12 @@ protected:
         pet.Evolution().SetPoints(100);
         Get<PetsManager>().GetRewards(pet);
         Run("wait 1");
+        LeaveEditor();
+    }
+
+    /// It opens by itself when a gift holds clothes or furniture.
+    void LeaveEditor() {
+        if (Run("targets").find("Editor/Done") != std::string::npos) Run("tap name:Editor/Done\nwait 1");
     }
 };
 
@@ -147,6 +153,7 @@ TEST_F(PetsScreen, AnEvolutionIsEarnedFirstAndHappensOnce) {
     EXPECT_EQ(Balance(Coins), 90) << "a gift is still waiting";
 
     Run("tap name:Present/Open\nwait 2");
+    LeaveEditor();
     SetBalance(Energy, 0);
     Run("tap name:Price/Evolve\nwait 0.7");
     command();
@@ -182,6 +189,7 @@ TEST_F(PetsScreen, AGrownPetMovesOutAndItsRoomCanBeImproved) {
     for (int level = 0; level < 3; ++level) {
         Ripen(PetNamed());
         Run("tap name:Ready/Action\nwait 3");
+        LeaveEditor();
     }
     ASSERT_TRUE(PetNamed().IsGrown());
     const int coins = Balance(Coins);
@@ -207,7 +215,9 @@ TEST_F(PetsScreen, AParameterTurnsToThePetsOwnPageAndEvolvesNoOther) {
     Run("wait 2");
     EXPECT_EQ(PetNamed("emberkit").Evolution().Level(), 0);
     screen.SetParam(PetsView::Args{.PetID = "mossling", .TryEvolve = true}, true);
-    Run("wait 3\ntap name:HUD/Back\nwait 1");
+    Run("wait 3");
+    LeaveEditor();
+    Run("tap name:HUD/Back\nwait 1");
     EXPECT_EQ(PetNamed().Evolution().Level(), 1);
 
     Get<PetBuyPopupModelFactory>().Create("emberkit", nullptr, nullptr)->GoToPetAction();

@@ -7,8 +7,8 @@ namespace Fernhollow {
 
 class SoundCoreManager;
 
-/// Plays a sound when the button or toggle on its object is clicked. A button that is shown where there is no sound service, as
-/// before the game has booted, stays silent.
+/// Plays a sound when the button or toggle on its object is clicked. A button that is shown where there is no sound
+/// service, as before the game has booted, stays silent.
 class ButtonSound final : public Component {
 public:
     void Construct(SoundCoreManager* soundManager);

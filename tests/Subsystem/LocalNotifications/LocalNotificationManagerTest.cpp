@@ -55,6 +55,10 @@ struct Host final : ILog, ILocalization, IAnaliticSender, IDataSaverAndLoader {
 class LocalNotificationManagerTest : public EngineTest {
 protected:
     LocalNotificationManagerTest() { Clock::Simulate(DateTime::Parse("2030-01-01T16:00:00Z"), TimeSpan::FromHours(2)); }
+    /// The engine quits after the parameters are gone, so the manager must have stopped listening by then.
+    ~LocalNotificationManagerTest() override {
+        if (_manager) _manager->Dispose();
+    }
 
     NotificationParams& Define(const std::string& offset, const Type& type = TypeOf<FixedTime>()) {
         const int id = static_cast<int>(params.Notifications.size()) + 1;
