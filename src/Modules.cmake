@@ -136,7 +136,7 @@ module(Game/Desktop Engine/Platform/Audio Engine/Platform/Text Engine/Platform/W
 module(Game/ChainInfo Game/Shop Submodule/MergeInventory)
 module(Game/Unlocks Engine/Widgets Submodule/Brook.Quests Subsystem/MechanicNotifications)
 module(Game/Badges Core/Dialogs Core/Merge Subsystem/MechanicNotifications Subsystem/UI)
-module(Game/PetUnlocks Game/Unlocks Prestige Submodule/PetsInSlots Subsystem/Game)
+module(Game/PetUnlocks Game/Customizations Game/Unlocks Prestige Submodule/PetsInSlots Subsystem/Game)
 module(Game/PetTutorials Game/PetWidgets Game/Pets Prestige Submodule/Pets.Quests)
 module(Game/RewardHolder Engine/Text General/GameResources)
 module(Game/Levels Game/RewardHolder Game/Rewards Submodule/FXMediator Submodule/MergePanels)

@@ -3,11 +3,10 @@
 #include "Core/Pets/Interaction/PetsInteractionManager.h"
 #include "Prestige/PrestigeManager.h"
 #include "Prestige/PrestigeRewardsManager.h"
+#include "Submodule/PetViews/Slots/CustomizationItemButtonBadge.h"
 #include "Submodule/PetsInSlots/PetsInSlotsManager.h"
 #include "Subsystem/Game/GameplayType.h"
 #include "Subsystem/Game/IGameStateController.h"
-#include "Subsystem/MechanicNotifications/MechanicsStatusesManager.h"
-#include "Subsystem/NotificationBadge/BaseNotificationBadge.h"
 #include "tests/Play/Support/PlayTest.h"
 
 namespace Fernhollow {
@@ -63,11 +62,32 @@ TEST_F(PetBadges, PrestigeRewardsShowEverywhereButInTheShop) {
     EXPECT_EQ(Shown(), "");
 }
 
+TEST_F(PetBadges, NewThingsAreCountedUntilTheirPrestigeIsCollected) {
+    Get<PetsCustomizationsManager>().AddPet("mossling");
+    SpawnBadge("CustomizationItemButtonBadge");
+    auto& items = *Cast<CustomizationItemButtonBadge>(badge);
+    constexpr auto Count = CustomizationItemButtonBadge::LabelType::COUNT;
+    using enum TrackingTargetDefinition::TrackingType;
+    items.Initialize(Count, {{ROOM, {}, {}, {}}, {PET, {}, {}, {}}});
+    EXPECT_EQ(Shown(), "");
+    for (const char* id : {"hat_acorn", "hat_crown", "neck_bow"}) Get<PetsCustomizationsManager>().GiveItem(id);
+    for (const char* id : {"rug_straw", "lamp_moon"}) Get<RoomsCustomizationsManager>().GiveItem(id);
+    EXPECT_EQ(Shown(), "5");
+    Get<PrestigeManager>().CollectPetItemPrestige("neck_bow");
+    EXPECT_EQ(Shown(), "4");
+    items.Initialize(Count, {{PET, {}, {}, "hat_crown"}});
+    EXPECT_EQ(Shown(), "1");
+}
+
 TEST_F(PetBadges, ACollectedPetIsNewUntilItIsVisited) {
     Get<PetsCustomizationsManager>().AddPet("mossling");
     SpawnBadge("CustomizationViewButtonBadge");
     EXPECT_EQ(Shown(), "NEW");
-    Get<MechanicsStatusesManager>().SetMechanicStatus("mossling", EMechanicStatus::Opened);
+    Run("tap name:PetsButton\nwait 1\ntap name:HUD/Collection\nwait 1");
+    EXPECT_EQ(Shown(), "NEW");
+    Player().Tap(Player().LocateEvenIfCovered("name:New/Mark"));
+    Run("wait 1\ntap name:ToGallery\nwait 1");
+    EXPECT_ANY_THROW(Player().LocateEvenIfCovered("name:New/Mark"));
     EXPECT_EQ(Shown(), "");
 }
 

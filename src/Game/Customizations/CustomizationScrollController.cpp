@@ -24,6 +24,7 @@ void Scroller::Construct(CustomizationContainerView::Pool& pool) {
 
 void Scroller::Show(const PetCustomizationData& data) {
     GetObject().SetActive(true);
+    _petID = data.PetID();
     SetPage(_pageFactory->Create(data));
 }
 
@@ -53,7 +54,7 @@ void Scroller::SetPage(CustomizationContainerModel* page) {
 void Scroller::InvokeScrolled() {
     _customizationPetAndRoomController->SetData(_page->RoomID(), _page->PetID());
     _petTextsView->SetModel(_page);
-    Scrolled(_slotsManager->FindSlot(_page->RoomID()), _petsCustomizationsManager->FindData(_page->PetID()));
+    Scrolled(_slotsManager->FindSlot(_page->RoomID()), _petsCustomizationsManager->FindData(_petID));
 }
 
 void Scroller::OnAutoEquipClick() {
@@ -70,7 +71,7 @@ void Scroller::HandleRoomLevelUp(Slot& room) {
 }
 
 void Scroller::RebuildPage() {
-    const PetCustomizationData* pet = _petsCustomizationsManager->FindData(_page->PetID());
+    const PetCustomizationData* pet = _petsCustomizationsManager->FindData(_petID);
     SetPage(pet ? _pageFactory->Create(*pet) : _pageFactory->Create(_slotsManager->FindSlot(_page->RoomID())));
 }
 

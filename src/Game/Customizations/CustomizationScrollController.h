@@ -48,6 +48,8 @@ private:
     Weak<SlotsManager> _slotsManager;
     Weak<CustomizationContainerModelFactory> _pageFactory;
     Ref<CustomizationContainerModel> _page;
+    /// Whose page it is. A pet that has moved out is not on it, but has been visited all the same.
+    std::string _petID;
 };
 
 }  // namespace Fernhollow
