@@ -2,6 +2,9 @@
 #include "Core/Customizations/PetsCustomizationsManager.h"
 #include "Core/Customizations/Rewards/CustomizationQuestElements.h"
 #include "Core/Customizations/RoomsCustomizationsManager.h"
+#include "Engine/Render/Graphics/LineRenderer.h"
+#include "Engine/Text/Label.h"
+#include "Game/Customizations/Selection/ToggleSpriteSwitcher.h"
 #include "Game/Rewards/RewardsManager.h"
 #include "Submodule/PetsInSlots/PetsInSlotsManager.h"
 #include "Subsystem/Game/GameplayType.h"
@@ -88,6 +91,36 @@ TEST_F(Wardrobe, TheGalleryLeadsToAPetsPageAndToARoom) {
 
     Run("tap name:Page/ToGallery\nwait 1\ntap name:row/room\nwait 1");
     EXPECT_TRUE(Get<IGameStateController>().CheckGameplayType(GameplayType::EXPEDITION));
+}
+
+TEST_F(Wardrobe, TheWidgetsThatNoScreenUsesFollowTheirSources) {
+    SceneObject& widgets = Spawn(R"(
+components:
+  LinesViewController: { _lines: [./Line], _skeletonDisplay: ./Figure }
+  PrestigeCounterController: { _prestigeCounterView: ./Stars }
+children:
+  Figure: { components: { SkeletonGraphic: { data: pets/figures/mossling_1 } } }
+  Line: { components: { LineRenderer: {}, LineView: { _firstPoint: ., _secondPoint: ../Lamp, _lineRenderer: . } } }
+  Stars:
+    components: { Label: $body, PrestigeCounterView: { _text: ., fullStarImage: ./Star, emptyStarSprite: pets/icons/shard_0 } }
+    children: { Star: { use: ui/icon } }
+  Lamp:
+    pos: [200, 100]
+    components:
+      Image: {}
+      Toggle: { isOn: false }
+      ToggleSpriteSwitcher: { Image: ., Toggle: ., SpriteOn: ui/switch_on, SpriteOff: ui/switch_off }
+)");
+    const auto& lamp = *widgets.Find("Lamp")->GetComponent<ToggleSpriteSwitcher>();
+    EXPECT_EQ(lamp.Image->GetSprite(), lamp.SpriteOn.Get());
+    lamp.Toggle->SetIsOn(true);
+    EXPECT_EQ(lamp.Image->GetSprite(), lamp.SpriteOff.Get());
+
+    Run("wait 0.2");
+    const auto& points = widgets.Find("Line")->GetComponent<LineRenderer>()->Points();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[1].x - points[0].x, 200, 0.1);
+    EXPECT_EQ(widgets.Find("Stars")->GetComponent<Label>()->Text(), "0");
 }
 
 }  // namespace
