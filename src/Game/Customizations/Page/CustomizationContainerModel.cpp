@@ -1,15 +1,11 @@
 #include "Game/Customizations/Page/CustomizationContainerModel.h"
 
-#include "Architecture/Patterns/MultiEnum.h"
 #include "Architecture/RandomUtilities/RandomUtils.h"
 #include "Core/AnimationStateMachine/IStateMachine.h"
-#include "Core/AnimationStateMachine/StateMachine.h"
 #include "Core/Customizations/Catalogue/CustomizationItem.h"
-#include "Core/Customizations/CustomizationsManager.h"
 #include "Core/Customizations/PetsCustomizationsManager.h"
 #include "Core/Customizations/RoomsCustomizationsManager.h"
 #include "Core/Pets/Interaction/IPetInteractionModel.h"
-#include "Core/Pets/Interaction/PetInteractionModel.h"
 #include "Core/Pets/Settings/PetStates.h"
 
 namespace Fernhollow {
@@ -38,11 +34,8 @@ void CustomizationContainerModel::Cheer() const {
 }
 
 void CustomizationContainerModel::Dispose() {
-    for (CustomizationsManager* manager :
-         std::initializer_list<CustomizationsManager*>{_roomsCustomizationsManager, _petsCustomizationsManager}) {
-        manager->ItemEquipped.RemoveAll(this);
-        manager->ItemUnequipped.RemoveAll(this);
-    }
+    StopFollowing(*_roomsCustomizationsManager);
+    StopFollowing(*_petsCustomizationsManager);
     if (!PetModel) return;
     if (auto* touches = PetModel->PetInteractionModel()) touches->OnInteraction.RemoveAll(this);
     PetModel->Dispose();
@@ -59,6 +52,11 @@ void CustomizationContainerModel::Follow(CustomizationsManager& manager, Model& 
     manager.ItemUnequipped.Add(this, [&model](const std::string& id, const MultiEnum& slot) {
         if (id == model.ID()) model.SetSlotItem(slot, nullptr, false);
     });
+}
+
+void CustomizationContainerModel::StopFollowing(CustomizationsManager& manager) {
+    manager.ItemEquipped.RemoveAll(this);
+    manager.ItemUnequipped.RemoveAll(this);
 }
 
 void CustomizationContainerModel::SetText() {

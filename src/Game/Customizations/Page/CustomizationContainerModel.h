@@ -38,6 +38,7 @@ public:
 private:
     template <class Model>
     void Follow(CustomizationsManager& manager, Model& model);
+    void StopFollowing(CustomizationsManager& manager);
     void SetText();
 
     std::vector<std::string> _petTexts;
