@@ -1,5 +1,8 @@
+#include <set>
+
 #include "Core/Pets/PetsManager.h"
 #include "Core/Slots/SlotsManager.h"
+#include "Engine/Scene/Scenes.h"
 #include "Engine/Widgets/Controls/Button.h"
 #include "Game/Pets/Evolution/EvolutionProgressBar.h"
 #include "Game/Pets/Offers/PetBuyPopupModelFactory.h"
@@ -8,8 +11,10 @@
 #include "Game/Pets/Screen/PetsView.h"
 #include "Game/Pets/Screen/PetsViewMediator.h"
 #include "Game/Pets/Status/PetStatusView.h"
+#include "Game/Pets/Wishes/PetQuestController.h"
 #include "General/GameResources/GameResourcesManager.h"
 #include "General/Quests/IQuestIconHolder.h"
+#include "General/Quests/QuestsManager.h"
 #include "Modules/Tools/Commands/ICommandLocator.h"
 #include "Submodule/Pets.Quests/PetsQuestsSource.h"
 #include "Submodule/PetsGenerator/PetGenerator.h"
@@ -125,6 +130,22 @@ TEST_F(PetsScreen, ADoubleTapGrantsOneWishAndTheExcitedPetPaysOnce) {
     EXPECT_EQ(Balance(Coins), paid + 15);
 }
 
+TEST_F(PetsScreen, ARefilledRowOfThreeNeitherDoublesNorLosesAWish) {
+    AdoptMossling();
+    Ripen(PetNamed());
+    Run("tap name:Ready/Action\nwait 4");
+    LeaveEditor();
+    auto& row = *Scenes::Current().FindComponent<PetQuestController>(Search::IncludeInactive);
+    const auto shown = [&] { return std::set{row.QuestByView(0), row.QuestByView(1), row.QuestByView(2)}; };
+    for (const int place : {0, 2}) {
+        ASSERT_TRUE(Get<QuestsManager>().TryCompleteQuest(*row.QuestByView(place)->Quest, "test", true));
+        Run("wait 1");
+    }
+    row.SetData(&PetNamed());
+    ASSERT_EQ(Wishes().size(), 3u);
+    EXPECT_EQ(shown(), (std::set{Wishes()[0].Get(), Wishes()[1].Get(), Wishes()[2].Get()}));
+}
+
 TEST_F(PetsScreen, AnotherPetsWishesLeaveTheRowAlone) {
     Put("flower_2", {3, 4});
     ASSERT_TRUE(Buy("emberkit", 0));
@@ -223,6 +244,17 @@ TEST_F(PetsScreen, AParameterTurnsToThePetsOwnPageAndEvolvesNoOther) {
     Get<PetBuyPopupModelFactory>().Create("emberkit", nullptr, nullptr)->GoToPetAction();
     Run("wait 1");
     EXPECT_EQ(RoomOnScreen(), "room_ember");
+}
+
+TEST_F(PetsScreen, AReplacedPetObjectLeavesItsSuccessorInTheLocator) {
+    AdoptMossling();
+    auto& locator = Get<MovablePetLocator>();
+    MovablePet& old = *Weak<MovablePet>(Cast<MovablePet>(locator.Get("mossling")));
+    auto& successor = *Show("pets/room_cell", {0, 0}).GetComponentInChildren<MovablePet>(Search::IncludeInactive);
+    successor.SetPet(&PetNamed());
+    old.Clear();
+    EXPECT_EQ(locator.Get("mossling"), &successor);
+    EXPECT_EQ(old.PetID(), "");
 }
 
 TEST_F(PetsScreen, APriceIsComparedWithItsOwnResource) {

@@ -2,8 +2,10 @@
 #include "Core/Customizations/PetsCustomizationsManager.h"
 #include "Core/Customizations/Rewards/CustomizationQuestElements.h"
 #include "Core/Customizations/RoomsCustomizationsManager.h"
+#include "Core/Slots/SlotsManager.h"
 #include "Engine/Render/Graphics/LineRenderer.h"
 #include "Engine/Text/Label.h"
+#include "Game/Customizations/Page/CustomizationContainerModelFactory.h"
 #include "Game/Customizations/Selection/ToggleSpriteSwitcher.h"
 #include "Game/Rewards/RewardsManager.h"
 #include "Submodule/PetsInSlots/PetsInSlotsManager.h"
@@ -91,6 +93,22 @@ TEST_F(Wardrobe, TheGalleryLeadsToAPetsPageAndToARoom) {
 
     Run("tap name:Page/ToGallery\nwait 1\ntap name:row/room\nwait 1");
     EXPECT_TRUE(Get<IGameStateController>().CheckGameplayType(GameplayType::EXPEDITION));
+}
+
+TEST_F(Wardrobe, APageFollowsItsRoomUntilDisposedAndOneWithoutARoomCountsNothing) {
+    auto& pages = Get<CustomizationContainerModelFactory>();
+    Slot* room = Get<SlotsManager>().FindSlot("room_moss");
+    const auto live = pages.Create(room);
+    const auto disposed = pages.Create(room);
+    const auto roomless = pages.Create(nullptr);
+    const int bare = live->Prestige();
+    disposed->Dispose();
+
+    Reward<RoomCustomizationQuestElement>("rug_star");
+    Run("tap name:List/Scroll/Content/item\nwait 1\ntap name:Editor/Apply\nwait 1");
+    EXPECT_EQ(live->Prestige(), bare + 10);
+    EXPECT_EQ(disposed->Prestige(), bare);
+    EXPECT_EQ(roomless->Prestige(), 0);
 }
 
 TEST_F(Wardrobe, TheWidgetsThatNoScreenUsesFollowTheirSources) {
