@@ -136,10 +136,6 @@ public:
         _coroutine->Finish();
     }
 
-    void SetException(std::exception_ptr fault) const {
-        if (_coroutine->IsRunning()) _coroutine->Finish(std::move(fault));
-    }
-
 private:
     Ref<Coroutine> _coroutine = Coroutine::Begin(nullptr, nullptr, false);
 };

@@ -32,11 +32,6 @@ Camera& Camera::Main() {
     return cameras.enabled.empty() ? *cameras.fallback : *cameras.enabled.back();
 }
 
-void Camera::SetOrthographicSize(float size) {
-    _orthographicSize = size;
-    SceneRevision::Bump();
-}
-
 float Camera::PixelsPerUnit() const {
     const Vec2 scale = ScreenSize() / ReferenceScreen;
     return std::min(scale.x, scale.y) * (ReferenceScreen.y / 2 / _orthographicSize);

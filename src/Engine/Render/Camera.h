@@ -24,7 +24,6 @@ public:
 
     /// Half the height of the world that the reference screen shows.
     float OrthographicSize() const { return _orthographicSize; }
-    void SetOrthographicSize(float size);
     Color Background() const { return _background; }
 
     float PixelsPerUnit() const;

@@ -30,9 +30,6 @@ public:
 
     /// The corners go round the quad, either way.
     void AddQuad(Texture* texture, const Quad& quad);
-    void AddTriangle(Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c) {
-        AddQuad(texture, {a, b, c, c});
-    }
     void AddRect(Texture* texture, const Rect& rect, const Rect& uv, const Color& color = {});
     /// Stretches the sprite over the rectangle, which the placement then moves.
     void AddSprite(const Sprite& sprite, const Rect& rect, const Color& color = {}, const Affine& placement = {});

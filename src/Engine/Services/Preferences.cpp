@@ -43,17 +43,6 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
     Save();
 }
 
-void Preferences::DeleteKey(const std::string& key) {
-    _values.texts.Remove(key);
-    _values.numbers.Remove(key);
-    Save();
-}
-
-void Preferences::DeleteAll() {
-    _values = {};
-    Save();
-}
-
 void Preferences::SetNumber(const std::string& key, double value) {
     _values.texts.Remove(key);
     _values.numbers[key] = value;

@@ -28,8 +28,6 @@ public:
     void SetString(const std::string& key, const std::string& value);
     void SetFloat(const std::string& key, float value) { SetNumber(key, value); }
     void SetInt(const std::string& key, int value) { SetNumber(key, value); }
-    void DeleteKey(const std::string& key);
-    void DeleteAll();
 
 private:
     void SetNumber(const std::string& key, double value);

@@ -89,11 +89,6 @@ Tween TweenSizeDelta(SceneObject& object, Vec2 to, float duration) {
     return TweenProperty(object, &Transform::SizeDelta, &Transform::SetSizeDelta, to, duration);
 }
 
-Tween TweenJump(SceneObject& object, Vec2 to, float height, float duration) {
-    return TweenShape(object, &Transform::Position, &Transform::SetPosition, duration,
-                      [=](Vec2 start, float t) { return Lerp(start, to, t) + Vec2(0, 4 * height * t * (1 - t)); });
-}
-
 Tween TweenPath(SceneObject& object, std::vector<Vec2> points, float duration) {
     return TweenShape(object, &Transform::Position, &Transform::SetPosition, duration,
                       [points = std::move(points)](Vec2 start, float t) { return AlongPath(start, points, t); });

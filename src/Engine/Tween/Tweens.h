@@ -45,8 +45,6 @@ Tween TweenScale(SceneObject& object, float to, float duration);
 Tween TweenRotation(SceneObject& object, float degrees, float duration);
 Tween TweenSizeDelta(SceneObject& object, Vec2 to, float duration);
 
-/// To a place in the world in an arc of this height.
-Tween TweenJump(SceneObject& object, Vec2 to, float height, float duration);
 /// Through places in the world, in straight lines at an even speed.
 Tween TweenPath(SceneObject& object, std::vector<Vec2> points, float duration);
 

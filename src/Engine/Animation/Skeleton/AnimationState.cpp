@@ -15,13 +15,6 @@ void AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
     _changed = true;
 }
 
-void AnimationState::ClearTrack(int track) {
-    if (!Current(track)) return;
-    BeginMix();
-    _tracks.erase(track);
-    _changed = true;
-}
-
 const SkeletonAnimation* AnimationState::Current(int track) const {
     const auto found = _tracks.find(track);
     return found == _tracks.end() ? nullptr : found->second.animation;

@@ -16,7 +16,6 @@ public:
 
     /// Starts it from its beginning; without `loop` it stays at its end. An unknown name is logged and changes nothing.
     void SetAnimation(int track, std::string_view name, bool loop);
-    void ClearTrack(int track);
     /// Null for an empty track.
     const SkeletonAnimation* Current(int track) const;
 

@@ -19,12 +19,6 @@ void Slider::SetValueWithoutNotify(float value) {
     ShowValue();
 }
 
-void Slider::SetRange(float min, float max) {
-    _minValue = min;
-    _maxValue = max;
-    SetValue(_value);
-}
-
 void Slider::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
     const float intoHandle = ShareAt(event) - HandleStart();

@@ -15,7 +15,6 @@ public:
     std::vector<Toggle*> Toggles() const;
     /// The one that is on, or null.
     Toggle* ActiveToggle() const;
-    void SetAllTogglesOff(bool notify = true) { SwitchOffAllBut(nullptr, notify); }
 
     /// Whether a tap may leave none on.
     bool AllowSwitchOff = false;
