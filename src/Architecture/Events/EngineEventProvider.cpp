@@ -8,7 +8,7 @@ namespace Fernhollow {
 
 Event<>& EngineEventProvider::OnNextUpdate() {
     EngineEventProvider& hub = Instance();
-    return hub._OnNextUpdate[hub._filling];
+    return hub._onNextUpdate[hub._filling];
 }
 
 AsyncHandle EngineEventProvider::RoutineStart(AsyncHandle routine) {
@@ -23,21 +23,21 @@ void EngineEventProvider::RoutineStopAll() {
 
 void EngineEventProvider::WhenWoken() {
     Application& application = Application::Current();
-    application.OnFocus.Add(this, [this](bool focused) { _OnApplicationFocusChanged.RaiseGuarded(focused); });
-    application.OnPause.Add(this, [this](bool paused) { _OnApplicationPauseChanged.RaiseGuarded(paused); });
-    application.OnQuit.Add(this, [this] { _OnApplicationQuitChanged.RaiseGuarded(); });
+    application.OnFocus.Add(this, [this](bool focused) { _onApplicationFocusChanged.RaiseGuarded(focused); });
+    application.OnPause.Add(this, [this](bool paused) { _onApplicationPauseChanged.RaiseGuarded(paused); });
+    application.OnQuit.Add(this, [this] { _onApplicationQuitChanged.RaiseGuarded(); });
 }
 
 void EngineEventProvider::Update() {
-    _OnUpdate.RaiseGuarded();
+    _onUpdate.RaiseGuarded();
     RaiseNextUpdate();
     if (_nextSecond >= Time::Now()) return;
     _nextSecond += 1;
-    _OnSecondTick.RaiseGuarded();
+    _onSecondTick.RaiseGuarded();
 }
 
 void EngineEventProvider::RaiseNextUpdate() {
-    Event<>& due = _OnNextUpdate[std::exchange(_filling, 1 - _filling)];
+    Event<>& due = _onNextUpdate[std::exchange(_filling, 1 - _filling)];
     due.RaiseGuarded();
     due.Clear();
 }

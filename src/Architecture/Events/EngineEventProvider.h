@@ -13,17 +13,17 @@ namespace Fernhollow {
 /// A listener's exception is logged, and the others are still called.
 class EngineEventProvider final : public SingletonComponent<EngineEventProvider> {
 public:
-    static Event<>& OnUpdate() { return Instance()._OnUpdate; }
+    static Event<>& OnUpdate() { return Instance()._onUpdate; }
     /// Its listeners are called once, after the next `OnUpdate`, and then dropped.
     static Event<>& OnNextUpdate();
     /// At each whole second of game time; after a stall, once a frame until it has caught up.
-    static Event<>& OnSecondTick() { return Instance()._OnSecondTick; }
-    static Event<>& OnFixedUpdate() { return Instance()._OnFixedUpdate; }
-    static Event<>& OnLateUpdate() { return Instance()._OnLateUpdate; }
+    static Event<>& OnSecondTick() { return Instance()._onSecondTick; }
+    static Event<>& OnFixedUpdate() { return Instance()._onFixedUpdate; }
+    static Event<>& OnLateUpdate() { return Instance()._onLateUpdate; }
 
-    static Event<bool>& OnApplicationFocusChanged() { return Instance()._OnApplicationFocusChanged; }
-    static Event<bool>& OnApplicationPauseChanged() { return Instance()._OnApplicationPauseChanged; }
-    static Event<>& OnApplicationQuitChanged() { return Instance()._OnApplicationQuitChanged; }
+    static Event<bool>& OnApplicationFocusChanged() { return Instance()._onApplicationFocusChanged; }
+    static Event<bool>& OnApplicationPauseChanged() { return Instance()._onApplicationPauseChanged; }
+    static Event<>& OnApplicationQuitChanged() { return Instance()._onApplicationQuitChanged; }
 
     /// Takes a coroutine that has just been called under the hub's control. It still ends with its own object, so a
     /// component whose work must go on while it is switched off passes a `Task<>` rather than a `Routine`.
@@ -33,21 +33,21 @@ public:
 
 private:
     void WhenWoken() override;
-    void FixedUpdate() override { _OnFixedUpdate.RaiseGuarded(); }
+    void FixedUpdate() override { _onFixedUpdate.RaiseGuarded(); }
     void Update() override;
-    void LateUpdate() override { _OnLateUpdate.RaiseGuarded(); }
+    void LateUpdate() override { _onLateUpdate.RaiseGuarded(); }
     void RaiseNextUpdate();
 
-    Event<> _OnUpdate;
+    Event<> _onUpdate;
     /// One takes new listeners while the other is raised.
-    std::array<Event<>, 2> _OnNextUpdate;
+    std::array<Event<>, 2> _onNextUpdate;
     size_t _filling = 0;
-    Event<> _OnSecondTick;
-    Event<> _OnFixedUpdate;
-    Event<> _OnLateUpdate;
-    Event<bool> _OnApplicationFocusChanged;
-    Event<bool> _OnApplicationPauseChanged;
-    Event<> _OnApplicationQuitChanged;
+    Event<> _onSecondTick;
+    Event<> _onFixedUpdate;
+    Event<> _onLateUpdate;
+    Event<bool> _onApplicationFocusChanged;
+    Event<bool> _onApplicationPauseChanged;
+    Event<> _onApplicationQuitChanged;
     float _nextSecond = 0;
     std::vector<AsyncHandle> _routines;
 };

@@ -14,7 +14,7 @@ public:
     ListenerList() = default;
     /// Listeners chose one sender, so a copy of the sender starts with none.
     ListenerList(const ListenerList&) {}
-    ListenerList& operator=(const ListenerList&) { return *this; }
+    ListenerList& operator=(const ListenerList&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
     /// Removes every listener of the owner, lambdas included.
     void RemoveAll(const Object* owner);

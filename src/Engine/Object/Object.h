@@ -30,7 +30,7 @@ public:
     Object() = default;
     /// A copy is another object: it shares no references with the original.
     Object(const Object&) {}
-    Object& operator=(const Object&) { return *this; }
+    Object& operator=(const Object&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object();
 
     /// The description of the object's own class.

@@ -43,7 +43,8 @@ concept Table = Collection<T> && requires { typename T::mapped_type; };
 template <class T>
 void FillReference(Type::Shape& shape) {
     using Target = typename Pointee<T>::type;
-    static_assert(sizeof(Target) > 0, "Include the header of the class that the member points at");
+    static_assert(sizeof(Target) > 0,  // NOLINT(bugprone-sizeof-expression): a completeness check
+                  "Include the header of the class that the member points at");
     shape.kind = Type::Kind::Reference;
     shape.isOwning = std::is_same_v<T, Ref<Target>> || std::is_same_v<T, Ref<const Target>>;
     shape.element = &TypeOf<Target>;
@@ -129,7 +130,7 @@ void FillKind(Type::Shape& shape) {
 template <class T>
 const Type& Learn() {
     Type& type = Type::Of(typeid(T));
-    type.shape.size = sizeof(T);
+    type.shape.size = sizeof(T);  // NOLINT(bugprone-sizeof-expression): T may be a pointer
     type.shape.create = []() -> void* { return new T(); };
     type.shape.destroy = [](void* value) { delete static_cast<T*>(value); };
     type.shape.assign = [](void* value, const void* from) { *static_cast<T*>(value) = *static_cast<const T*>(from); };

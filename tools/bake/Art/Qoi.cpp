@@ -50,9 +50,12 @@ private:
 
     void PutChange(Pixel pixel) {
         if (pixel.a != _previous.a) return Put(Rgba, pixel.r, pixel.g, pixel.b, pixel.a);
+        // Differences wrap around, as the format stores them.
+        // NOLINTBEGIN(bugprone-signed-char-misuse)
         const int r = int8_t(pixel.r - _previous.r);
         const int g = int8_t(pixel.g - _previous.g);
         const int b = int8_t(pixel.b - _previous.b);
+        // NOLINTEND(bugprone-signed-char-misuse)
         if (Fits(r, 2) && Fits(g, 2) && Fits(b, 2)) return Put(Difference | (r + 2) << 4 | (g + 2) << 2 | (b + 2));
         if (Fits(g, 32) && Fits(r - g, 8) && Fits(b - g, 8))
             return Put(Luma | (g + 32), (r - g + 8) << 4 | (b - g + 8));

@@ -115,6 +115,7 @@ SdlPtr<SDL_Surface> AsSurface(Bitmap& bitmap) {
 }  // namespace Fernhollow::Engine
 
 /// The graphics driver is unloaded with a few of its allocations outstanding, and so is the desktop's message bus.
-extern "C" const char* __lsan_default_suppressions() {
+// The sanitizer runtime looks for this name.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:<unknown module>\nleak:libdbus\n";
 }

@@ -22,6 +22,7 @@ struct JournalHealth {
 
 std::string LineFor(const std::string& event, const std::vector<AnalyticsParameter>& parameters) {
     std::vector<std::string> members;
+    members.reserve(parameters.size());
     for (const auto& [name, value] : parameters) {
         members.push_back(Json::ToText(name) + ":" + std::visit([](const auto& v) { return Json::ToText(v); }, value));
     }
@@ -62,7 +63,7 @@ void Append(const std::string& journal, const std::string& event, const std::vec
     }
 
     std::ofstream stream(file, std::ios::app);
-    stream << LineFor(event, parameters) << std::endl;
+    stream << LineFor(event, parameters) << '\n';
     if (!stream && !std::exchange(PerRun<JournalHealth>().complained, true))
         Console::Warning("Cannot write to " + file.string());
 }

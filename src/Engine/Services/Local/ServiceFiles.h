@@ -11,7 +11,7 @@
 namespace Fernhollow::Engine::ServiceFiles {
 
 /// A journal that has reached this size becomes "<name>.old", in place of the one before.
-constexpr uintmax_t JournalBytes = 256 * 1024;
+constexpr uintmax_t JournalBytes = uintmax_t{256} * 1024;
 
 std::filesystem::path PathOf(const std::string& name);
 

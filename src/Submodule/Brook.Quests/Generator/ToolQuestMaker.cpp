@@ -18,7 +18,7 @@ Ref<Quest> ToolQuestMaker::TryMake() {
         ShortenRests();
         return nullptr;
     }
-    const Ref<Quest> quest = _draw.Draw(*group);
+    Ref<Quest> quest = _draw.Draw(*group);
     if (!quest) return nullptr;
     quest->rewards = DrawRewards(*group, *quest);
     RecordUse(*group);

@@ -205,7 +205,7 @@ void MergeitemInfoPanel::UpdateName() {
 }
 
 std::string MergeitemInfoPanel::Name() const {
-    const std::string name = GetLocalized(_currentItem->model->nameTerm.Key);
+    std::string name = GetLocalized(_currentItem->model->nameTerm.Key);
     switch (_currentState) {
         case BlockerOpened: return "Opened " + name;
         case BlockerClosed:
