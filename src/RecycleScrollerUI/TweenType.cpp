@@ -27,6 +27,14 @@ float Spring(float t) {
     return (swing * std::pow(1 - t, 2.2f) + t) * (1 + 1.2f * (1 - t));
 }
 
+/// Unlike the engine's, which are pinned to 0 and 1 there, these stop a thousandth short of their ends.
+float Expo(TweenType type, float t) {
+    const auto in = [](float x) { return std::exp2(10 * (x - 1)); };
+    if (type == TweenType::easeInExpo) return in(t);
+    if (type == TweenType::easeOutExpo) return 1 - in(1 - t);
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
+
 /// Overshoots further than the engine's, to make up for each half being half as high.
 float InOutBack(float t) {
     const auto half = [](float a) { return 0.5f * a * a * (3.5949094f * a - 2.5949094f); };
@@ -39,6 +47,9 @@ float Shape(TweenType type, float t) {
         case TweenType::linear: return t;
         case TweenType::spring: return Spring(t);
         case TweenType::easeInOutBack: return InOutBack(t);
+        case TweenType::easeInExpo:
+        case TweenType::easeOutExpo:
+        case TweenType::easeInOutExpo: return Expo(type, t);
         default: break;
     }
     const int number = static_cast<int>(type);

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "Architecture/Pooling/ObjectsPool.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
@@ -206,6 +208,15 @@ TEST(ScrollerEasing, EachFamilyHasItsOwnShape) {
         {spring, 66.333f},    {easeInOutBack, -9.968f}, {easeOutElastic, 91.161f}};
     for (const auto& [type, expected] : atAQuarter)
         EXPECT_NEAR(Eased(type, 0, 100, 0.25f), expected, 0.01f) << NameOf(type);
+
+    // The exponential kinds never quite reach their ends; a jump ends on its target through its last step.
+    const std::tuple<TweenType, float, float> atTheEnds[] = {{easeInExpo, 0, 1},
+                                                             {easeOutExpo, 1, 1023},
+                                                             {easeInOutExpo, 0, 0.5f},
+                                                             {easeInOutExpo, 0.5f, 512},
+                                                             {easeInOutExpo, 1, 1023.5f}};
+    for (const auto& [type, progress, expected] : atTheEnds)
+        EXPECT_FLOAT_EQ(Eased(type, 0, 1024, progress), expected) << NameOf(type) << " at " << progress;
 }
 
 }  // namespace
