@@ -45,6 +45,7 @@ std::vector<Entry> EntriesOf(const Slots& slots) {
 template <class Item>
 std::vector<IIDKeeper*> KeepersOf(const std::vector<CatalogueEntry<Item>>& entries) {
     std::vector<IIDKeeper*> keepers;
+    keepers.reserve(entries.size());
     for (const auto& entry : entries) keepers.push_back(entry.Settings);
     return keepers;
 }

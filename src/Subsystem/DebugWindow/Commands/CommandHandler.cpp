@@ -32,7 +32,7 @@ std::string_view Trimmed(std::string_view text) {
 void Register(const Type& set) {
     try {
         for (const auto& [command, description, method] : set.Create()->As<ICommandSet>()->Commands()) {
-            PerRun<Registry>().Add(Lowered(command), {method, command + ": " + description});
+            PerRun<Registry>().Add(Lowered(command), {method, fmt::format("{}: {}", command, description)});
         }
     } catch (const std::exception& failure) {
         Console::Error("Couldn't search assembly for [CommandMethod] attributes: " + set.Name() + "\n" +
