@@ -1,6 +1,7 @@
 #include "Core/Bank/Store/PurchaseHistoryManager.h"
 #include "Core/Customizations/PetsCustomizationsManager.h"
 #include "Core/Customizations/Rewards/CustomizationQuestElements.h"
+#include "Core/Merge/MergeCoreManager.h"
 #include "Core/Merge/Rewards/RewardsQueueManager.h"
 #include "Core/Pets/Model/Pet.h"
 #include "Core/Pets/Model/PetDemand.h"
@@ -15,6 +16,7 @@
 #include "Engine/System/Device.h"
 #include "Engine/Text/Label.h"
 #include "General/Quests/Quest.h"
+#include "General/Quests/Requirements/IQuestRequirementsHolder.h"
 #include "Prestige/PrestigeRewardsManager.h"
 #include "Submodule/Pets.Quests/PetsQuestsSource.h"
 #include "Submodule/PetsInSlots/PetsInSlotsManager.h"
@@ -122,6 +124,25 @@ TEST_F(DebugWindow, WhatItGrantsIsGoneAfterAFullReset) {
     EXPECT_FALSE(Player().IsRunning());
     Restart();
     EXPECT_EQ(Balance(GameResourceType::Coins), coins);
+}
+
+TEST_F(DebugWindow, TheCheatsSkipTheLessonsAndLogWhatTheOrdersNeed) {
+    withTutorials = true;
+    Open();
+    ASSERT_TRUE(State().tutorial);
+    ShowTab("CheatsTab");
+    Run("tap name:SkipTutorials\nwait 0.5");
+    EXPECT_FALSE(State().tutorial);
+
+    ClearBoard();
+    Put("flower_2", {1, 1});
+    Get<MergeCoreManager>().RefreshAvailableItems();
+    Run("tap name:DumpQuests");
+    Names expected{"________________IQuestRequirementsHolder__________________"};
+    for (const std::string& id : Get<IQuestRequirementsHolder>().GetRequirements()) expected.push_back(id);
+    expected.insert(expected.end(), {"____________________MergeCoreManager______________________",
+                                     "____AvailableItems____", "bag", "flower_2"});
+    EXPECT_EQ(TakeErrors(), expected);
 }
 
 TEST_F(DebugWindow, ThePetTabsFollowAndEditThePets) {
