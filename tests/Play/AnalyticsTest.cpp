@@ -1,24 +1,50 @@
 #include "Core/Bank/BankManager.h"
+#include "Core/Bank/Catalogue/BankGroup.h"
 #include "Core/Bank/Catalogue/BankItem.h"
+#include "Core/Bank/Catalogue/BankSettings.h"
 #include "Core/Bank/Store/PurchaseManager.h"
 #include "Core/Customizations/PetsCustomizationsManager.h"
+#include "Core/Customizations/RoomsCustomizationsManager.h"
 #include "Core/Dialogs/DialogQuestElement.h"
+#include "Core/Dialogs/DialogsManager.h"
+#include "Core/Merge/Board/Board.h"
 #include "Core/Merge/Board/BoardCell.h"
+#include "Core/Merge/Board/BoardsManager.h"
 #include "Core/Merge/Items/ItemsManager.h"
+#include "Core/Merge/Rewards/MergeDiscoveryManager.h"
+#include "Core/Merge/Rewards/MergeItemQuestElement.h"
+#include "Core/Merge/Rules/IMergeMediator.h"
+#include "Core/Merge/Selling/MergeSellItemsManager.h"
+#include "Core/Pets/PetsInboxManager.h"
+#include "Core/Slots/Slot.h"
+#include "Core/Slots/SlotsManager.h"
 #include "Engine/Object/Lists.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Services/Local/LocalNotifications.h"
+#include "Engine/Services/Services.h"
 #include "Engine/System/Application.h"
 #include "Engine/System/Files.h"
 #include "Game/BankOffers/BankAnalyticManager.h"
 #include "Game/Rewards/RewardsManager.h"
+#include "Game/Shop/Energy/BuyEnergyManager.h"
+#include "Game/Shop/Items/MergeItemsShopManager.h"
+#include "General/Entities/EntityModel.h"
 #include "General/GameResources/GameResourcesManager.h"
+#include "General/GameResources/Logic/RegeneratedResource.h"
 #include "General/Quests/QuestsManager.h"
 #include "General/Tutorials/TutorialsManager.h"
 #include "Prestige/PrestigeRewardsManager.h"
+#include "Submodule/Brook.Quests/Data/BoardQuests.h"
 #include "Submodule/Pets.Quests/PetsQuestsSource.h"
 #include "Submodule/PetsInSlots/PetsInSlotsManager.h"
 #include "Subsystem/Analytics/AnalyticManager.h"
 #include "Subsystem/Analytics/AnalyticSettings.h"
 #include "Subsystem/Analytics/Providers/DebugProvider.h"
+#include "Subsystem/AssetsManager/AssetsManager.h"
+#include "Subsystem/Game/GameplayType.h"
+#include "Subsystem/Game/IGameStateController.h"
+#include "Subsystem/UI/UIManager.h"
+#include "Subsystem/UI/UIWindow.h"
 #include "tests/Play/Support/PlayTest.h"
 
 namespace Fernhollow {
@@ -33,7 +59,7 @@ public:
     Ref<AnalyticProvider> CreateProvider() override { return this; }
     const MultiEnum& Target() const override { return AnalyticTargetTypes::Debug; }
     void Init() override {}
-    void EventPurchase(const Product&) override {}
+    void EventPurchase(const Product& product) override { _reports.push_back("purchase " + product.definition.id); }
     void Event(const std::string& name, const AnalyticParams* parameters) override {
         std::string& report = _reports.emplace_back(name);
         for (const auto& [key, value] : *parameters) report += " " + key + "=" + value.value_or("none");
@@ -156,6 +182,114 @@ TEST_F(Analytics, ARewardedDialogOpensItsWindowAndBothEndsAreReported) {
                                         "generalUiChange uiType=Window name=DialogWindow state=Close"}));
 }
 
+/// What an action should send, among the reports whose names begin like this.
+struct Told {
+    const char* action;
+    std::function<void()> act;
+    const char* beginning;
+    std::function<std::vector<std::string>()> reports;
+};
+
+TEST_F(Analytics, EachActionIsToldUnderItsOwnNameWithItsOwnParameters) {
+    using enum GameResourceType;
+    const auto model = [](const char* name) -> EntityModel& { return *EntityModel::ByName().At(name); };
+    const auto emptyCells = [] { return std::to_string(CountOf(Get<BoardsManager>().currentBoard->EmptyCells)); };
+    const auto shopPurchase = [](QuestElements price, QuestElements goods) {
+        const auto exchange = New<Quest>();
+        exchange->requirements = std::move(price);
+        exchange->rewards = std::move(goods);
+        Get<MergeItemsShopManager>().OnItemBuy(*exchange);
+    };
+    std::string orderID;
+    const Told cases[] = {
+        {"an item into the bag",
+         [&] { Put("flower_3", {3, 4}), Run("wait 0.4\ndrag cell:3,4 name:BagButton\nwait 0.4"); }, "MergeItemTransit",
+         [] { return Names{"MergeItemTransit MergeItemID=flower_3 ToBag=True EmptyPlaces=3"}; }},
+        {"and back onto the board",
+         [&] {
+             Run("tap name:BagButton\nwait 0.5");
+             const auto& slots =
+                 Get<UIManager>().activeWindow()->GetObject().Find("Panel/Body/Pages/Items/Slots")->Children();
+             Player().Tap(Camera::Main().WorldToScreen(slots.at(0)->Position()));
+             Run("wait 0.5");
+         },
+         "MergeItemTransit",
+         [&] { return Names{"MergeItemTransit MergeItemID=flower_3 ToBag=False EmptyPlaces=" + emptyCells()}; }},
+        {"a bag slot", [&] { SetBalance(Coins, 80), Run("tap name:BuySlot\nwait 0.2\ntap name:BuySlot\nwait 0.2"); },
+         "MergeBag", [] { return Names{"MergeBagExpansion Spent=1", "MergeBagExpansion Spent=50"}; }},
+        {"a sale and its undoing",
+         [&] {
+             Get<UIManager>().CloseAllWindows(true);
+             Put("flower_3", {3, 4});
+             Run("wait 0.5");
+             Get<MergeSellItemsManager>().HandleSellSelectedItem(Cell({3, 4}).item);
+             Get<MergeSellItemsManager>().HandleSellUndo();
+         },
+         "MergeItemSell",
+         [] {
+             return Names{"MergeItemSell MergeItemID=flower_3 Currency=Coins Count=4",
+                          "MergeItemSellUndo MergeItemID=flower_3 Currency=Coins Count=4"};
+         }},
+        {"a discovery", [&] { Get<MergeDiscoveryManager>().Discover(model("flower_8")); }, "MergeItemDiscovery",
+         [] { return Names{"MergeItemDiscovery MergeChainID=flower ItemNumber=7"}; }},
+        {"a consumed item", [&] { Get<ItemsManager>().ConsumeItem(Coins, 5, Put("coin_1", {1, 1})); },
+         "MergeItemResources", [] { return Names{"MergeItemResourcesGet MergeItemID=coin_1 Currency=Coins Count=5"}; }},
+        {"a press on a covered item",
+         [&] { Put("flower_1", {2, 1}, {"crate"}), Run("drag cell:2,1 cell:3,1\nwait 0.5"); }, "MergeForbiddenDrag",
+         [] { return Names{"MergeForbiddenDrag CellID=(2, 1)"}; }},
+        {"another screen", [] { Get<IGameStateController>().SwitchGame(GameplayTypeExtended::MAP); },
+         "generalUiChange uiType=Screen", [] { return Names{"generalUiChange uiType=Screen name=Map state=Open"}; }},
+        {"energy for crystals",
+         [&] {
+             SetBalance(Crystals, 100);
+             // The first is paid with the free ticket, which is no refill for crystals.
+             Get<BuyEnergyManager>().BuyEnergy();
+             Get<BuyEnergyManager>().BuyEnergy(NotEnoughEnergyCallReason::ItemGeneratorTap);
+             Get<BuyEnergyManager>().BuyEnergy();
+         },
+         "EnergyRefill",
+         [] {
+             return Names{"EnergyRefill Count=1 Price=10 Suggested=True",
+                          "EnergyRefill Count=2 Price=20 Suggested=False"};
+         }},
+        {"a new level", [] { Get<GameResourcesManager>().AddResource(Experience, 10, "Test"); }, "NewLevel",
+         [] { return Names{"NewLevel Level=2"}; }},
+        {"a lesson",
+         [] {
+             Get<TutorialsManager>().OnTutorialChainStart("Tutorial/Bag");
+             Get<TutorialsManager>().OnTutorialStepStart("Tutorial/Bag", 3);
+         },
+         "",
+         [] {
+             return Names{"TutorialChainStart TutorialChainID=Tutorial/Bag",
+                          "generalTutorialStage tutorial=Tutorial/Bag_3 stage=start"};
+         }},
+        {"items from the market, for crystals or for nothing",
+         [&] {
+             shopPurchase({New<ResourceQuestElement>(Crystals, 5)}, {New<MergeItemQuestElement>(model("flower_2"), 1)});
+             shopPurchase({New<ResourceQuestElement>(Coins, 7)}, {});
+             shopPurchase({New<MergeItemQuestElement>(model("flower_2"), 1)}, {});
+             shopPurchase({}, {});
+         },
+         "generalItemPurchase",
+         [] {
+             return Names{"generalItemPurchase item=flower_2 source=Crystals price=5",
+                          "generalItemPurchase item=none source=Coins price=7"};
+         }},
+        {"a finished order",
+         [&] {
+             const Ref<Quest> order = Get<QuestsManager>().GetActiveQuests(BoardQuests::CATEGORY)->front();
+             orderID = order->ID;
+             Get<QuestsManager>().TryCompleteQuest(*order, "Test", true);
+         },
+         "mergeOrderUpdate", [&] { return Names{"mergeOrderUpdate orderId=" + orderID + " state=complete"}; }},
+    };
+    for (const auto& [action, act, beginning, expected] : cases) {
+        act();
+        EXPECT_EQ(Take(beginning), expected()) << action;
+    }
+}
+
 class SandboxAnalytics : public Analytics {
 protected:
     SandboxAnalytics() { options.sandbox = true; }
@@ -181,6 +315,79 @@ TEST_F(SandboxAnalytics, WishesClothesAndPrestigeRewardsAreReported) {
     rewards.ReceiveAllRewards();
     EXPECT_THAT(Take("PrestigeRewardCollected"),
                 ElementsAre(StartsWith("PrestigeRewardCollected Count=6 TimeStacked=-180 RewardsID=")));
+}
+
+TEST_F(SandboxAnalytics, PetsRoomsDialogsAndTheBankAreToldByTheirOwnManagers) {
+    Slot& moss = *Get<SlotsManager>().FindSlot("room_moss");
+    Slot* locked = nullptr;
+    for (const auto& room : Get<SlotsManager>().AllSlots()) {
+        if (!room->Unlocked() && !locked) locked = room;
+    }
+    ASSERT_TRUE(locked);
+    const Told cases[] = {
+        {"a pet given", [] { Get<PetsInboxManager>().AddPetIDToInbox("emberkit", ObjectSource::Shop, ""); }, "PetGive",
+         [] { return Names{"PetGive id=emberkit pets_count=0 source=Shop"}; }},
+        {"a pet into a room", [] { Get<PetsInSlotsManager>().AddPetToSlot("room_moss", "mossling"); }, "PetToSlot",
+         [] { return Names{"PetToSlot petID=mossling slotID=room_moss prevSlotID=-1"}; }},
+        {"a room level", [&] { moss.SetLevel(moss.Level() + 1); }, "SlotUpgrade",
+         [&] { return Names{"SlotUpgrade id=room_moss level=" + std::to_string(moss.Level())}; }},
+        {"a room unlocked", [&] { locked->DebugUnlock(); }, "SlotBuy",
+         [&] { return Names{"SlotBuy id=" + locked->ID() + " source=Debug sourceID=DebugPanel"}; }},
+        {"a rug laid twice",
+         [] {
+             auto& rooms = Get<RoomsCustomizationsManager>();
+             CustomizationItem& rug = *rooms.GiveItem("rug_star");
+             rooms.EquipItem("room_moss", rug.ItemType, rug);
+             rooms.EquipItem("room_moss", rug.ItemType, rug);
+         },
+         "RoomItemChange",
+         [] {
+             return Names{"RoomItemChange RoomID=room_moss NewItemID=rug_star OldItemID=none IsUsed=False",
+                          "RoomItemChange RoomID=room_moss NewItemID=rug_star OldItemID=rug_star IsUsed=False"};
+         }},
+        {"a dialog", [] { Get<DialogsManager>().AddNewDialog("Dialog/bakery"); }, "Dialog",
+         [] { return Names{"DialogOpen DialogChainID=Dialog/bakery DialogNumber=0"}; }},
+        {"crystals from the store",
+         [this] {
+             Run("wait 1");
+             for (const auto& group : Get<AssetsManager>().RequireModuleSettings<BankSettings>().BankGroups) {
+                 for (const auto& item : group->items) {
+                     if (item->ItemPrice.ProductId == "crystals_small") item->InvokeBuy(nullptr);
+                 }
+             }
+             Run("wait 0.5\ntap name:Confirm\nwait 0.5");
+         },
+         // The store hears of its success once the crystals are given and saved.
+         "",
+         [] {
+             return Names{"generalCurrencyUpdate currency=Hard update=80 source=BankBuyItem",
+                          "InappPurchase Context=Shop RealItemID=small InnAppID=crystals_small Cost=$1.99",
+                          "purchase crystals_small"};
+         }},
+    };
+    for (const auto& [action, act, beginning, expected] : cases) {
+        act();
+        Names told = Take(beginning);
+        // The general parameters of every report are not the point here.
+        for (std::string& report : told) report = report.substr(0, report.find(" Version="));
+        EXPECT_EQ(told, expected()) << action;
+    }
+}
+
+TEST_F(SandboxAnalytics, TheNotificationThatOpenedTheGameIsToldJustBeforeItsDelivery) {
+    using testing::ContainsRegex;
+    auto& energy = *Get<GameResourcesManager>().GetResource(GameResourceType::Energy)->As<RegeneratedResource>();
+    SetBalance(GameResourceType::Energy, energy.maxGeneratedAmount - 1);
+    Run("pause\nwait " + std::to_string(energy.regenerationTime + 10));
+    ASSERT_TRUE(Services::Get<INotifications>().As<LocalNotifications>()->Open(1));
+    Take();
+    Run("resume");
+    Names told = Take();
+    std::erase_if(told,
+                  [](const std::string& report) { return report.find("Notification ID=1 ") == std::string::npos; });
+    EXPECT_THAT(told,
+                testing::ElementsAre(ContainsRegex("^OpenNotification ID=1 open_time=[0-9.]+ count=0 Location=energy"),
+                                     ContainsRegex("^DeliveredNotification ID=1 time=[0-9.]+ count=0")));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Core/Bank/Store/PurchaseHistoryManager.h"
 #include "Core/Customizations/PetsCustomizationsManager.h"
+#include "Core/Customizations/Rewards/CustomizationQuestElements.h"
+#include "Core/Merge/MergeCoreManager.h"
 #include "Core/Merge/Rewards/RewardsQueueManager.h"
 #include "Core/Pets/Model/Pet.h"
 #include "Core/Pets/Model/PetDemand.h"
@@ -12,10 +14,14 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/System/Application.h"
 #include "Engine/System/Device.h"
+#include "Engine/Text/Label.h"
+#include "General/Quests/Quest.h"
+#include "General/Quests/Requirements/IQuestRequirementsHolder.h"
 #include "Prestige/PrestigeRewardsManager.h"
 #include "Submodule/Pets.Quests/PetsQuestsSource.h"
 #include "Submodule/PetsInSlots/PetsInSlotsManager.h"
 #include "Subsystem/DebugWindow/Console/DebugLogEntryView.h"
+#include "Subsystem/DebugWindow/Tabs/ScenesHierarchyTab.h"
 #include "Subsystem/DebugWindow/WindowDebug.h"
 #include "Subsystem/Save/SaveManager.h"
 #include "tests/Play/Support/PlayTest.h"
@@ -120,6 +126,25 @@ TEST_F(DebugWindow, WhatItGrantsIsGoneAfterAFullReset) {
     EXPECT_EQ(Balance(GameResourceType::Coins), coins);
 }
 
+TEST_F(DebugWindow, TheCheatsSkipTheLessonsAndLogWhatTheOrdersNeed) {
+    withTutorials = true;
+    Open();
+    ASSERT_TRUE(State().tutorial);
+    ShowTab("CheatsTab");
+    Run("tap name:SkipTutorials\nwait 0.5");
+    EXPECT_FALSE(State().tutorial);
+
+    ClearBoard();
+    Put("flower_2", {1, 1});
+    Get<MergeCoreManager>().RefreshAvailableItems();
+    Run("tap name:DumpQuests");
+    Names expected{"________________IQuestRequirementsHolder__________________"};
+    for (const std::string& id : Get<IQuestRequirementsHolder>().GetRequirements()) expected.push_back(id);
+    expected.insert(expected.end(), {"____________________MergeCoreManager______________________",
+                                     "____AvailableItems____", "bag", "flower_2"});
+    EXPECT_EQ(TakeErrors(), expected);
+}
+
 TEST_F(DebugWindow, ThePetTabsFollowAndEditThePets) {
     options.sandbox = true;
     Open();
@@ -141,6 +166,68 @@ TEST_F(DebugWindow, ThePetTabsFollowAndEditThePets) {
     EXPECT_EQ(Get<PetsCustomizationsManager>().Datas().size(), 3u);
     EXPECT_GT(Get<PetsCustomizationsManager>().ItemAmount("hat_crown"), 0);
     EXPECT_EQ(Get<PrestigeRewardsManager>().RewardsCount(), 2);
+}
+
+TEST_F(DebugWindow, TheSceneDumpLeavesItselfOutAndGreysWhatIsHidden) {
+    Open();
+    ShowTab("ScenesHierarchy");
+    const auto dump = [this] {
+        Run("tap name:Dump\nwait 0.1");
+        std::vector<const Label*> lines;
+        for (const auto& child : Scenes::Current().FindComponent<ScenesHierarchyTab>()->GetObject().Children()) {
+            if (const auto* label = child->GetComponent<Label>(); label && child->Name != "Dump")
+                lines.push_back(label);
+        }
+        return lines;
+    };
+    dump();
+    const auto lines = dump();
+    Names scenes;
+    for (const Label* line : lines) {
+        if (line->Text().starts_with("Scene: ")) scenes.push_back(line->Text());
+    }
+    EXPECT_THAT(scenes, ElementsAre("Scene: Main", "Scene: UI", "Scene: " + Scenes::Current().Survivors().Name));
+
+    // Below a grey line, every line that is indented further is grey as well.
+    const auto depth = [](const Label& line) {
+        return line.Text().starts_with("Scene: ") ? 0 : line.Text().find("|--") + 1;
+    };
+    int greyed = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i]->GetColor() == Color{0, 0, 0, 1}) continue;
+        for (size_t j = i + 1; j < lines.size() && depth(*lines[j]) > depth(*lines[i]); ++j, ++greyed)
+            EXPECT_EQ(lines[j]->GetColor(), lines[i]->GetColor()) << lines[j]->Text();
+    }
+    EXPECT_GT(greyed, 0);
+}
+
+TEST_F(DebugWindow, AWishThatCannotBeGrantedStaysWithItsButton) {
+    options.sandbox = true;
+    Open();
+    Get<PetsInSlotsManager>().AddPetToSlot("room_moss", "mossling");
+    const Ref<Quest> wish = Get<PetsQuestsSource>().Quests().front();
+    // An item that the player has already cannot be given again.
+    Get<PetsCustomizationsManager>().GiveItem("hat_crown");
+    wish->rewards.push_back(New<PetCustomizationQuestElement>("hat_crown", 1));
+    ShowTab("PetsQuests");
+    Run("tap name:First\nwait 0.1");
+    EXPECT_TRUE(Contains(Get<PetsQuestsSource>().Quests(), wish));
+    EXPECT_THAT(Run("targets"), HasSubstr("First"));
+}
+
+TEST_F(DebugWindow, TheTestPurchasesGoThroughTheStore) {
+    Open();
+    Enter("TestPurchase1");
+    Run("tap name:DebugButton\nwait 0.5\ntap name:Confirm\nwait 0.5\ntap name:DebugButton\nwait 0.1");
+    Enter("TestPurchase2");
+    Run("tap name:DebugButton\nwait 0.5\ntap name:Confirm\nwait 0.5");
+    EXPECT_THAT(Get<PurchaseHistoryManager>().GetProductIds(), ElementsAre("crystals_small", "crystals_medium"));
+    Names finished;
+    for (const auto& entry : Scenes::Current().FindComponent<WindowDebug>()->LogEntries()) {
+        if (entry.LogString.ends_with(" purchase finished")) finished.push_back(entry.LogString);
+    }
+    EXPECT_THAT(finished, ElementsAre(testing::EndsWith("] crystals_small purchase finished"),
+                                      testing::EndsWith("] crystals_medium purchase finished")));
 }
 
 TEST_F(DebugWindow, TheFigureSceneTakesThePlaceOfTheGame) {

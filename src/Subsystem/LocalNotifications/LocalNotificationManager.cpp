@@ -184,7 +184,7 @@ void LocalNotificationManager::ClearLastOpenedFrom() {
 
 Ref<LocalNotificationBase> LocalNotificationManager::CreateLocalNotification(const NotificationParams& params) {
     const Type* type = params.NotificationClass;
-    const auto notification = type ? _localNotificationFactory.Create(*type, params.Argument) : nullptr;
+    Ref<LocalNotificationBase> notification = type ? _localNotificationFactory.Create(*type, params.Argument) : nullptr;
     if (!notification) return nullptr;
 
     LocalNotificationBase::Conditions conditions;

@@ -28,14 +28,17 @@ void ScenesHierarchyTab::WhenStarted() {
 
 void ScenesHierarchyTab::DumpSceneHierarchy(const SceneObject& scene) {
     CreateItem("Scene: " + scene.Name, true, "");
-    DumpChildren(scene, "");
+    const auto& roots = scene.Children();
+    for (const auto& root : roots) DumpTransformHierarchy(*root, root == roots.back(), root->ActiveSelf(), "");
 }
 
-void ScenesHierarchyTab::DumpChildren(const SceneObject& parent, const std::string& indent) {
-    for (const auto& child : parent.Children()) {
-        CreateItem("|--" + child->Name, child->ActiveInHierarchy(), indent);
-        DumpChildren(*child, indent + (child == parent.Children().back() ? "   " : "|  "));
-    }
+void ScenesHierarchyTab::DumpTransformHierarchy(const SceneObject& node, bool isLast, bool parentActive,
+                                                const std::string& indent) {
+    const bool active = parentActive && node.ActiveSelf();
+    CreateItem("|--" + node.Name, active, indent);
+    const std::string inner = indent + (isLast ? "   " : "|  ");
+    const auto& children = node.Children();
+    for (const auto& child : children) DumpTransformHierarchy(*child, child == children.back(), active, inner);
 }
 
 void ScenesHierarchyTab::CreateItem(const std::string& name, bool active, const std::string& indent) {

@@ -18,7 +18,8 @@ private:
 
     void WhenStarted() override;
     void DumpSceneHierarchy(const SceneObject& scene);
-    void DumpChildren(const SceneObject& parent, const std::string& indent);
+    /// The object's line, then its children's; everything below a switched-off object is grey.
+    void DumpTransformHierarchy(const SceneObject& node, bool isLast, bool parentActive, const std::string& indent);
     void CreateItem(const std::string& name, bool active, const std::string& indent);
 
     Weak<TextButton> _button;
