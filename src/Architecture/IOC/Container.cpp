@@ -27,16 +27,14 @@ Container::Container(Container* parent, const std::optional<std::string>& name)
 }
 
 void Container::Add(const Type& type, IShared& object) {
-    const auto file = [&](const Type& key, std::string_view kind) {
-        if (_shareds.Contains(&key)) {
-            throw ContainerTypeException(
-                fmt::format("Container already contains instance of {} '{}'", kind, key.Name()));
-        }
+    const auto file = [&](const Type& key, const std::string& taken) {
+        if (_shareds.Contains(&key)) throw ContainerTypeException(taken + key.Name() + "'");
         _shareds.Add(&key, object);
     };
-    file(type, "Type");
+    file(type, "Container already contains instance of Type '");
     for (const Type* base : type.Lineage()) {
-        if (base != &type && IsSharedInterface(*base)) file(*base, "Interface");
+        if (base == &type || !IsSharedInterface(*base)) continue;
+        file(*base, "Container already contains instance of Interface '");
     }
 }
 

@@ -10,6 +10,9 @@
 
 namespace Fernhollow {
 
+template <class T>
+class MultitonAssetsByName;
+
 /// The base of a family of assets: every T in the content, reached without the container.
 template <class T>
 class MultitonAssets : public Asset {
@@ -26,6 +29,11 @@ public:
     virtual void Initialize() {}
 
 private:
+    /// Only T derives from it, so that `Init` loads the right class.
+    friend T;
+    friend MultitonAssetsByName<T>;
+    MultitonAssets() = default;
+
     struct Family {
         std::vector<T*> objects;
     };
@@ -52,6 +60,9 @@ public:
     }
 
 private:
+    friend T;
+    MultitonAssetsByName() = default;
+
     struct Index {
         OrderedMap<std::string, T*> byName;
     };

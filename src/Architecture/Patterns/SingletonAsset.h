@@ -26,6 +26,10 @@ public:
     virtual void Initialize() {}
 
 private:
+    /// Only T derives from it, so that `Instance` looks for the right class.
+    friend T;
+    SingletonAsset() = default;
+
     struct Slot {
         Weak<T> instance;
     };

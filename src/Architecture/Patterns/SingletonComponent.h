@@ -25,6 +25,10 @@ public:
     virtual void Initialize() {}
 
 private:
+    /// Only T derives from it, so that `Instance` makes the right class.
+    friend T;
+    SingletonComponent() = default;
+
     struct Slot {
         Ref<T> instance;
     };

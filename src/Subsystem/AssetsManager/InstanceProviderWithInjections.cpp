@@ -9,6 +9,11 @@ namespace Fernhollow {
 SceneObject& InstanceProviderWithInjections::CreateInstance(const SceneObject& original,
                                                             const InstantiationParameters& parameters) {
     if (!Container) return InstanceProvider::CreateInstance(original, parameters);
+    return InstantiateFromContainer(original, parameters);
+}
+
+SceneObject& InstanceProviderWithInjections::InstantiateFromContainer(const SceneObject& original,
+                                                                      const InstantiationParameters& parameters) {
     return Instantiate(original, parameters.Parent, Container);
 }
 

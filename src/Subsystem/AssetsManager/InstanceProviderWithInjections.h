@@ -14,6 +14,9 @@ public:
 
 private:
     SceneObject& CreateInstance(const SceneObject& original, const InstantiationParameters& parameters) override;
+    /// A copy whose every component the container has injected. It keeps its place in the parent: the world-space flag
+    /// does not apply, and the asset service sets any position and angle asked for afterwards.
+    SceneObject& InstantiateFromContainer(const SceneObject& original, const InstantiationParameters& parameters);
 };
 
 }  // namespace Fernhollow

@@ -12,7 +12,7 @@ std::string LocalizationExtensions::GetLocalized(std::optional<std::string_view>
 }
 
 std::string LocalizationExtensions::FormatLocalized(std::optional<std::string_view> term, fmt::format_args args) {
-    const std::string text = GetLocalized(term);
+    std::string text = GetLocalized(term);
     try {
         return fmt::vformat(text, args);
     } catch (const fmt::format_error& error) {

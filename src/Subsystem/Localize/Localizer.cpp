@@ -88,7 +88,7 @@ void ReadLocalizations(std::string_view text) {
 std::string Localize(std::optional<std::string_view> term) {
     if (!term) return "localization:null";
 
-    const std::string key(*term);
+    std::string key(*term);
     if (const LocalizedTerm* found = Current().localized.Find(key)) {
         for (const int language : {CurrentLanguageIndex(), FallbackLanguageIndex()}) {
             if (HasIndex(found->localized, language) && found->localized[language]) return *found->localized[language];

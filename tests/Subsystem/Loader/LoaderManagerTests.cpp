@@ -24,6 +24,21 @@ struct SlowStep final : ILoaderAsync {
     }
 };
 
+/// Ends inside `Load`, after whatever its reports are.
+struct InstantStep final : ILoaderAsync {
+    using Reports = std::function<void(const std::function<void()>&, const std::function<void(float)>&)>;
+
+    InstantStep(int priority, Reports reports) : priority(priority), reports(std::move(reports)) {}
+    int Priority() const override { return priority; }
+    Task<> Load(std::function<void()> onComplete, std::function<void(float)> onProgress) override {
+        reports(onComplete, onProgress);
+        co_return;
+    }
+
+    int priority;
+    Reports reports;
+};
+
 struct MessageBoxes final : Device {
     void ShowMessageBox(const std::string&, const std::string&) override { ++shown; }
     int shown = 0;
@@ -36,11 +51,16 @@ struct LoaderManagerTest : ServicesTest {
         return New<Step>(priority, [this, word] { heard += word; });
     }
 
-    void Run(const std::vector<Ref<ILoader>>& steps, std::vector<ILoaderAsync*> slowSteps) {
-        const auto loader =
-            New<LoaderManager>(Get<AssetsManager>(), std::vector<ILoader*>(steps.begin(), steps.end()), slowSteps);
-        Finish(loader->Start([this] { heard += "end"; }, [this](float progress) { reports.push_back(progress); }));
+    Task<> Start(const std::vector<Ref<ILoader>>& steps, std::vector<ILoaderAsync*> slowSteps) {
+        loader = New<LoaderManager>(Get<AssetsManager>(), std::vector<ILoader*>(steps.begin(), steps.end()), slowSteps);
+        return loader->Start([this] { heard += "end"; }, [this](float progress) { reports.push_back(progress); });
     }
+
+    void Run(const std::vector<Ref<ILoader>>& steps, std::vector<ILoaderAsync*> slowSteps) {
+        Finish(Start(steps, std::move(slowSteps)));
+    }
+
+    Ref<LoaderManager> loader;
 
     std::string heard;
     std::vector<float> reports;
@@ -53,6 +73,27 @@ TEST_F(LoaderManagerTest, RunsGroupsInOrderAndWeighsTheirProgress) {
 
     EXPECT_EQ(heard, "a b c d end");
     EXPECT_THAT(reports, testing::ElementsAre(0, 0.125f, 0.375f, 0.5f, 0.5f, 0.75f, 1));
+}
+
+TEST_F(LoaderManagerTest, StepsThatAreDoneAlreadyHoldNothingUp) {
+    Boot();
+    Start({}, {});
+    EXPECT_EQ(heard, "end");
+    EXPECT_TRUE(reports.empty());
+
+    heard.clear();
+    const auto first = New<InstantStep>(0, [](const auto& onComplete, const auto& onProgress) {
+        onProgress(0.5f);
+        onComplete();
+        onComplete();
+    });
+    const auto second = New<InstantStep>(10, [](const auto& onComplete, const auto& onProgress) {
+        onComplete();
+        onProgress(0.3f);
+    });
+    Start({}, {second, first});
+    EXPECT_EQ(heard, "end");
+    EXPECT_THAT(reports, testing::ElementsAre(0.25f, 0.5f, 0.5f, 1, 0.65f));
 }
 
 TEST_F(LoaderManagerTest, AFailingStepTellsThePlayerAndQuitsOnceItsGroupHasEnded) {
