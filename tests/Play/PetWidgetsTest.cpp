@@ -120,6 +120,23 @@ TEST_F(PetWidgets, TheStatusShowsThePetAsItWasThenFillsAndLeavesUnlessPaused) {
     EXPECT_TRUE(Shown<Segment>().empty());
 }
 
+TEST_F(PetWidgets, AWishGrantedAmongTheOrdersShowsItsPetForAMoment) {
+    using Segment = PetStatusWidgetEvolutionSegment;
+    EXPECT_ANY_THROW(Player().Locate("name:Wish/Grant"));
+    Put("flower_2", {3, 4});
+    Put("flower_3", {2, 4});
+    Put("flower_3", {4, 4});
+    Run("wait 0.5");
+    const Ref<Quest> granted = Get<PetsQuestsSource>().ModelByQuest(Wish())->CanBeComplete ? &Wish() : nullptr;
+    ASSERT_TRUE(granted);
+
+    Run("tap name:Wish/Grant\nwait 0.5");
+    EXPECT_FALSE(Contains(Get<PetsQuestsSource>().Quests(), granted));
+    EXPECT_FALSE(Shown<Segment>().empty());
+    Run("wait 4");
+    EXPECT_TRUE(Shown<Segment>().empty());
+}
+
 TEST_F(PetWidgets, APresentLaysOutItsRewardsAndAlwaysCloses) {
     OpenPresent({15, 20, 0, 3, 4, 5, 6});
     const auto items = Shown<PresentPopupItem>();

@@ -1,12 +1,15 @@
 #include <set>
 
+#include "Core/Pets/Interaction/PetInteractionZone.h"
 #include "Core/Pets/PetsManager.h"
 #include "Core/Slots/SlotsManager.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Widgets/Controls/Button.h"
 #include "Game/Pets/Evolution/EvolutionProgressBar.h"
 #include "Game/Pets/Offers/PetBuyPopupModelFactory.h"
 #include "Game/Pets/Pages/MovablePet.h"
+#include "Game/Pets/Pages/SlotViewModel.h"
 #include "Game/Pets/Screen/EvolvePetCommand.h"
 #include "Game/Pets/Screen/PetsView.h"
 #include "Game/Pets/Screen/PetsViewMediator.h"
@@ -16,6 +19,7 @@
 #include "General/Quests/IQuestIconHolder.h"
 #include "General/Quests/QuestsManager.h"
 #include "Modules/Tools/Commands/ICommandLocator.h"
+#include "RecycleScrollerUI/Snap/RecycleScrollerSnap.h"
 #include "Submodule/Pets.Quests/PetsQuestsSource.h"
 #include "Submodule/PetsGenerator/PetGenerator.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
@@ -71,6 +75,19 @@ protected:
     /// It opens by itself when a gift holds clothes or furniture.
     void LeaveEditor() {
         if (Run("targets").find("Editor/Done") != std::string::npos) Run("tap name:Editor/Done\nwait 1");
+    }
+
+    /// A finger that stays on the pet: it travels `there` and back before it rests, then lets go after two seconds.
+    void Stroke(Vec2 there) {
+        const Vec2 start = Player().Locate("name:Touch");
+        Input::Current().PointerDown(start);
+        for (const Vec2& point : {start + there, start}) {
+            Player().Frames();
+            Input::Current().PointerMove(point);
+        }
+        Player().Wait(2);
+        Input::Current().PointerUp(start);
+        Player().Frames();
     }
 };
 
@@ -130,6 +147,44 @@ TEST_F(PetsScreen, ADoubleTapGrantsOneWishAndTheExcitedPetPaysOnce) {
     EXPECT_EQ(Balance(Coins), paid + 15);
 }
 
+TEST_F(PetsScreen, APetTellsTapsHoldsAndStrokesApartWithoutTurningThePage) {
+    AdoptMossling();
+    auto& zone = *Scenes::Current().FindComponent<PetInteractionZone>();
+    std::string gestures;
+    zone.OnTap.Add(&zone, [&] { gestures += "tap "; });
+    zone.OnHold.Add(&zone, [&] { gestures += "hold "; });
+    zone.OnDragged.Add(&zone, [&] { gestures += "drag "; });
+    const std::string room = RoomOnScreen();
+
+    Run("hold name:Touch 1\nwait 0.5\nhold name:Touch 2\nwait 0.5");
+    Stroke({80, 0});
+    Stroke({20, 0});
+    Run("drag name:Touch at:1000,1200\nwait 1");
+    EXPECT_EQ(gestures, "tap hold drag hold tap ");
+    EXPECT_EQ(RoomOnScreen(), room);
+}
+
+TEST_F(PetsScreen, AnExcitedPetPaysOnceForAHoldOrAStroke) {
+    Put("flower_2", {3, 4});
+    Put("flower_3", {2, 4});
+    Put("flower_3", {4, 4});
+    AdoptMossling();
+    Run("tap name:First/Grant\nwait 3");
+    const int before = Balance(Coins);
+    Run("hold name:Touch 2\nwait 3");
+    const int held = Balance(Coins);
+    EXPECT_GT(held, before);
+
+    Run("tap name:Second/Grant\nwait 3");
+    Stroke({80, 0});
+    Run("wait 3");
+    const int stroked = Balance(Coins);
+    EXPECT_GT(stroked, held);
+    Stroke({80, 0});
+    Run("wait 3");
+    EXPECT_EQ(Balance(Coins), stroked);
+}
+
 TEST_F(PetsScreen, ARefilledRowOfThreeNeitherDoublesNorLosesAWish) {
     AdoptMossling();
     Ripen(PetNamed());
@@ -144,6 +199,26 @@ TEST_F(PetsScreen, ARefilledRowOfThreeNeitherDoublesNorLosesAWish) {
     row.SetData(&PetNamed());
     ASSERT_EQ(Wishes().size(), 3u);
     EXPECT_EQ(shown(), (std::set{Wishes()[0].Get(), Wishes()[1].Get(), Wishes()[2].Get()}));
+}
+
+TEST_F(PetsScreen, PagesThatAreBuiltAgainLetTheOldOnesGo) {
+    const auto page = [] {
+        const auto* screen = Scenes::Current().FindComponent<PetsView>();
+        auto& scroller = *screen->GetObject().Find("Rooms")->GetComponent<RecycleScrollerSnap>();
+        return Ref<SlotViewModel>(dynamic_cast<SlotViewModel*>(scroller.GetModel(scroller.CurrentIndex())));
+    };
+    const Ref<SlotViewModel> empty = page();
+    AdoptMossling();
+    const Ref<SlotViewModel> lived = page();
+    ASSERT_NE(lived, empty);
+    EXPECT_NO_THROW(Player().Locate("name:Touch"));
+
+    std::string changed;
+    empty->OnChanged.Add(empty, [&] { changed += "old "; });
+    lived->OnChanged.Add(lived, [&] { changed += "new "; });
+    Get<SlotsManager>().GiveLevel(RoomOnScreen(), 1);
+    EXPECT_EQ(changed, "new ");
+    EXPECT_EQ(page(), lived);
 }
 
 TEST_F(PetsScreen, AnotherPetsWishesLeaveTheRowAlone) {
