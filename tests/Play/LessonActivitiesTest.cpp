@@ -1,4 +1,7 @@
 #include "Core/Dialogs/DialogQuestElement.h"
+#include "Core/Merge/Board/Board.h"
+#include "Core/Merge/Board/BoardCell.h"
+#include "Core/Merge/Board/BoardsManager.h"
 #include "Core/Merge/Generators/GeneratorBehaviour.h"
 #include "Core/Merge/Items/ItemsManager.h"
 #include "Core/Merge/Items/MergeItemBaseBehaviour.h"
@@ -13,9 +16,12 @@
 #include "Game/Tutorials/Activities/WaitWhileDialogCompletedActivity.h"
 #include "Game/Tutorials/Activities/WindowActivities.h"
 #include "Game/Tutorials/Conditions/BuildingCanUpgradeCondition.h"
+#include "Game/Tutorials/Conditions/NotEnoughtEnergyCondition.h"
+#include "Game/Tutorials/Conditions/NotShowedAnyWindowCondition.h"
 #include "General/Entities/EntityInstance.h"
 #include "General/Entities/EntityModel.h"
 #include "General/Tutorials/Activities/TutorialViewActivitySettings.h"
+#include "General/Tutorials/Conditions/TutorialCompleteCondition.h"
 #include "General/Tutorials/TutorialTriggerType.h"
 #include "General/Tutorials/TutorialsManager.h"
 #include "General/Tutorials/TutorialsSettings.h"
@@ -26,6 +32,11 @@
 #include "Submodule/MergeTutorial/Activities/SpawnerCooldownActivity.h"
 #include "Submodule/MergeTutorial/Activities/SupplyActivities.h"
 #include "Submodule/MergeTutorial/Activities/TapItemActivities.h"
+#include "Submodule/MergeTutorial/Conditions/HasBlockersOnBoardCondition.h"
+#include "Submodule/MergeTutorial/Conditions/HasCollectablesOnBoardCondition.h"
+#include "Submodule/MergeTutorial/Conditions/HasEnergyContainersOnBoardCondition.h"
+#include "Submodule/MergeTutorial/Conditions/HasItemInInboxCondition.h"
+#include "Submodule/MergeTutorial/Conditions/HasNoSpaceOnBoardCondition.h"
 #include "Submodule/MergeView/Input/MergeDragController.h"
 #include "Submodule/MergeView/MergeWindowType.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
@@ -169,6 +180,54 @@ TEST_F(LessonActivitiesTest, UnlockingSavingLastsForItsStepAndNotInTheFirst) {
     }
     EXPECT_THAT(locked, testing::ElementsAre(true, false, true, false));
     EXPECT_TRUE(Taught("Saving"));
+}
+
+TEST_F(LessonActivitiesTest, GameConditionsAnswerFromTheGameAsItIsWhenAsked) {
+    ClearBoard();
+    Get<RewardsQueueManager>().items.clear();
+    const auto claimable = [](const char* item) {
+        return [item] {
+            Put(item, {1, 2}, {"crate"});
+            Put(item, {2, 2});
+        };
+    };
+    const auto energy = New<NotEnoughtEnergyConditionSettings>();
+    energy->EnergyAmount = 10;
+    const auto inbox = New<HasItemInInboxConditionSettings>();
+    inbox->ItemID = IDBinding("flower_3");
+    const auto taught = New<TutorialCompleteConditionSettings>();
+    taught->TutorialChainID = IDBinding("Skipped");
+    const std::vector<std::tuple<std::string, Ref<ConditionSettings>, std::function<void()>>> cases = {
+        {"energy at most the amount", energy, [] { SetBalance(GameResourceType::Energy, 10); }},
+        {"a generator lock that can be claimed", New<HasBlockersOnBoardConditionSettings>(), claimable("parcel_1")},
+        {"a coin that can be claimed", New<HasCollectablesOnBoardConditionSettings>(), claimable("coin_1")},
+        {"an energy jar that can be claimed", New<HasEnergyContainersOnBoardConditionSettings>(), claimable("jar_1")},
+        {"the item in the inbox", inbox,
+         [] { Get<RewardsQueueManager>().AddItem(*EntityModel::ByName().At("flower_3")); }},
+        {"no empty cell", New<HasNoSpaceOnBoardConditionSettings>(),
+         [] {
+             while (!Get<BoardsManager>().currentBoard->EmptyCells.empty()) {
+                 Put("flower_8", (*Get<BoardsManager>().currentBoard->EmptyCells.begin())->pos);
+             }
+         }},
+        {"a lesson skipped with completion", taught,
+         [] {
+             TeachSteps("Skipped", {{AnyTap()}});
+             Get<TutorialsManager>().SkipCurrentChain(true);
+         }},
+    };
+    for (const auto& [name, settings, makeTrue] : cases) {
+        SCOPED_TRACE(name);
+        const auto condition = Get<ConditionBehaviour::Factory>().Create(*settings);
+        EXPECT_FALSE(condition->Check());
+        makeTrue();
+        EXPECT_TRUE(condition->Check());
+    }
+
+    const auto noWindow = Get<ConditionBehaviour::Factory>().Create(*New<NotShowedAnyWindowConditionSettings>());
+    EXPECT_TRUE(noWindow->Check());
+    Get<UIManager>().AddInQueue(SettingsWindowType::SettingsWindow);
+    EXPECT_FALSE(noWindow->Check());
 }
 
 /// One lesson of a single board activity, on a board that holds only `items`.
