@@ -8,6 +8,7 @@
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Controls/Button.h"
 #include "Game/Buildings/BuildingsManager.h"
+#include "Game/Dialogs/Messages/ChainMessages.h"
 #include "Game/Dialogs/Messages/MessagesController.h"
 #include "Subsystem/TweenAnimator/TweenAnimator.h"
 
@@ -44,7 +45,7 @@ void DialogWindow::Show() {
     }
     _shownAt = Time::Unscaled();
     ShowHeader(*chain);
-    _messagesController->Show(*BuildMessages(*chain));
+    _messagesController->Show(*ChainMessages(*chain, *_dialogsManager, _model->BuildingQuest, true));
 }
 
 void DialogWindow::Hide(bool instant) {
@@ -66,30 +67,6 @@ void DialogWindow::InvokeHide() {
 
 DialogChainData* DialogWindow::ShownChain() const {
     return _model ? _dialogsManager->GetChainDataByID(_model->DialogID) : nullptr;
-}
-
-Ref<MessageList> DialogWindow::BuildMessages(const DialogChainData& chain) const {
-    const auto messages = New<MessageList>();
-    const int count = CountOf(chain.RecivedDialogs);
-    for (int i = 0; i < count; ++i) {
-        const bool isLast = i == count - 1;
-        const bool isNew = isLast && chain.HasNewDialog;
-        for (const auto& message : chain.RecivedDialogs[i]->Messages) messages->Add(*message, isNew);
-        messages->Add(*ClosingMessage(isLast), isNew);
-    }
-    return messages;
-}
-
-Ref<BaseMessageSettings> DialogWindow::ClosingMessage(bool isLastDialog) const {
-    if (isLastDialog && _model->BuildingQuest && _model->BuildingQuest->HasRequires()) {
-        const auto nextStep = New<QuestMessageSettings>();
-        nextStep->quest = _model->BuildingQuest;
-        return nextStep;
-    }
-    const auto note = New<TechMessageSettings>();
-    note->Text =
-        _dialogsManager->GetTechMessageText(isLastDialog ? TechMessageType::DialogEnd : TechMessageType::ChainEnd);
-    return note;
 }
 
 void DialogWindow::ShowHeader(const DialogChainData& chain) {

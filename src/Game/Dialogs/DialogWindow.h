@@ -10,11 +10,9 @@ class Label;
 
 namespace Fernhollow {
 
-class BaseMessageSettings;
 class BuildingsManager;
 class DialogChainData;
 class DialogsManager;
-class MessageList;
 class MessagesController;
 
 /// A building's story so far as a chat, ending in its next upgrade. A new dialog is revealed message by message.
@@ -37,8 +35,6 @@ private:
     void WhenStarted() override;
 
     DialogChainData* ShownChain() const;
-    Ref<MessageList> BuildMessages(const DialogChainData& chain) const;
-    Ref<BaseMessageSettings> ClosingMessage(bool isLastDialog) const;
     void ShowHeader(const DialogChainData& chain);
     void EnableReveal(bool enabled);
     Task<> CloseSoon();

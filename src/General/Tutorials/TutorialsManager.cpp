@@ -54,7 +54,7 @@ void TutorialsManager::StartFirstChain(const MultiEnum& trigger) {
         if (!Contains(_chains, chain)) continue;
 
         if (chain->CanSkip()) {
-            CompleteChain(*chain);
+            CompleteCurrentChain(*chain);
             continue;
         }
         if (_justSkipped.Contains(chain) || !chain->IsStartTrigger(trigger) || !chain->CanStart()) continue;
@@ -144,11 +144,11 @@ void TutorialsManager::AbandonActiveStep() {
 }
 
 void TutorialsManager::FinishChain(TutorialChain& chain) {
-    CompleteChain(chain);
+    CompleteCurrentChain(chain);
     TryStartTutorial(TutorialTriggerType::TutorialChainFinished);
 }
 
-void TutorialsManager::CompleteChain(TutorialChain& chain) {
+void TutorialsManager::CompleteCurrentChain(TutorialChain& chain) {
     RecordCompleted(chain);
     DropActiveChain();
     _saveManager.Save();

@@ -64,7 +64,8 @@ private:
     void HandleTutorialStepComplete();
     void AbandonActiveStep();
     void FinishChain(TutorialChain& chain);
-    void CompleteChain(TutorialChain& chain);
+    /// The chain counts as the current one while it completes, whether or not it had started.
+    void CompleteCurrentChain(TutorialChain& chain);
     void RecordCompleted(TutorialChain& chain);
     void DropActiveChain();
 

@@ -189,13 +189,16 @@ TEST_F(DialogWindows, TheMessengerListsChainsAndTurnsItsPages) {
     const SceneObject& list = window.ChainsController->Scroll->Content();
     EXPECT_EQ(list.ChildCount(), 2);
 
+    const auto messages = [&window] { return window.MessagesController->RecycleScroller->NumberOfCells(); };
     TestInterface::Tap(list.Child(1));
     Frames(3);
     window.HandleBackClick();
     Settle();
     EXPECT_EQ(window.ScrollSnap->CurrentPage(), 1);
+    EXPECT_GT(messages(), 1);
     Tap("GoBack");
     EXPECT_EQ(window.ScrollSnap->CurrentPage(), 0);
+    EXPECT_EQ(messages(), 0);
     Tap("GoBack");
     EXPECT_FALSE(window.isShowing);
     EXPECT_EQ(list.ChildCount(), 0);
@@ -203,6 +206,7 @@ TEST_F(DialogWindows, TheMessengerListsChainsAndTurnsItsPages) {
     Open(DialogWindowType::MessengerWindow, New<MessengerWindowModel>(Wagon));
     Settle();
     EXPECT_EQ(window.ScrollSnap->CurrentPage(), 1);
+    EXPECT_GT(messages(), 1);
     Tap("GoBack");
     EXPECT_FALSE(window.isShowing);
 }

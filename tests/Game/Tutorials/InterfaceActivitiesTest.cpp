@@ -1,6 +1,11 @@
+#include "Architecture/Logger/Log.h"
 #include "Engine/Widgets/Controls/Button.h"
+#include "Engine/Widgets/Controls/Toggle.h"
+#include "Engine/Widgets/Scrolling/ScrollView.h"
+#include "Game/Tutorials/Activities/ControlActivities.h"
 #include "Game/Tutorials/Activities/DisableControlsActivities.h"
 #include "Game/Tutorials/Activities/ScreenActivities.h"
+#include "General/Tutorials/Targets/TutorialUITargetsManager.h"
 #include "Subsystem/Game/IGameStateController.h"
 #include "Subsystem/UI/UIHierarchy.h"
 #include "tests/Support/EngineTest.h"
@@ -32,7 +37,7 @@ class InterfaceActivitiesTest : public EngineTest {
 protected:
     Ref<TutorialActivityBehaviour> Begin(const TutorialActivitySettings& settings) {
         const auto activity =
-            TutorialActivityBehaviour::Factory(Container()).Create(settings, "", [this] { ++_reports; });
+            TutorialActivityBehaviour::Factory(Container()).Create(settings, "Lesson", [this] { ++_reports; });
         activity->Begin();
         return activity;
     }
@@ -79,6 +84,60 @@ TEST_F(InterfaceActivitiesTest, OverlappingHoldsPutEveryButtonBackAsItWas) {
     second->Finish();
     EXPECT_TRUE(on.Enabled());
     EXPECT_FALSE(off.Enabled());
+}
+
+TEST_F(InterfaceActivitiesTest, ScrollAndToggleActivitiesFindTheirControlOrSayWhy) {
+    Log::AddEngineTarget();
+    Container().Bind<TutorialUITargetsManager>();
+    const Toggle& toggle = *Spawn("{ components: { Toggle: {}, UITarget: { _tutorialBindingTarget: Target.Switch } } }")
+                                .GetComponent<Toggle>();
+    Spawn("{ components: { UITarget: { _tutorialBindingTarget: Target.Plain } } }");
+
+    const auto setToggle = [](const char* target) {
+        const auto settings = New<SetToggleStateActivitySettings>();
+        settings->Target = MultiEnum("Target", target);
+        settings->IsOn = true;
+        return Ref<TutorialActivitySettings>(settings);
+    };
+    const auto scroll = [](const char* target) {
+        const auto settings = New<ChangeScrollPositionActivitySettings>();
+        settings->Target = New<UISingleTargetSettings>();
+        settings->Target->Target = MultiEnum("Target", target);
+        return Ref<TutorialActivitySettings>(settings);
+    };
+    const std::vector<std::pair<Ref<TutorialActivitySettings>, std::string>> cases = {
+        {setToggle("Missing"), "Cant find target toggle in Lesson"},
+        {setToggle("Plain"), "Cant find Toggle in Lesson"},
+        {scroll("Missing"), "Cant find target scroll in Lesson"},
+        {scroll("Plain"), "Cant find ScrollRect in Lesson"},
+        {setToggle("Switch"), ""},
+    };
+    for (const auto& [settings, error] : cases) {
+        SCOPED_TRACE(error);
+        Begin(*settings)->Finish();
+        const auto errors = TakeErrors();
+        if (error.empty()) {
+            EXPECT_TRUE(errors.empty());
+        } else {
+            EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(error)));
+        }
+    }
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_EQ(_reports, 0);
+}
+
+TEST_F(InterfaceActivitiesTest, HeldScrollsMoveAgainAfterTheStep) {
+    SceneObject& interface = SceneObject::Create("Interface");
+    interface.AddComponent<UIHierarchy>();
+    ScrollView& list = SceneObject::Create("List", &interface).AddComponent<ScrollView>();
+    ScrollView& still = SceneObject::Create("Still", &interface).AddComponent<ScrollView>();
+    still.SetEnabled(false);
+
+    const auto held = Begin(*New<DisableAllScrollsActivitySettings>());
+    EXPECT_FALSE(list.Enabled());
+    held->Finish();
+    EXPECT_TRUE(list.Enabled());
+    EXPECT_FALSE(still.Enabled());
 }
 
 }  // namespace Fernhollow

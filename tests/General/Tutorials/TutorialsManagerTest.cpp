@@ -171,4 +171,22 @@ TEST_F(TutorialsManagerTest, AChainRunByANestedOfferIsNotRunAgain) {
     EXPECT_THAT(Get<SaveManager>().Get<TutorialsSave>().completed, ElementsAre("Skipped", "Gift"));
 }
 
+TEST_F(TutorialsManagerTest, AChainIsAnnouncedOnceAndATwinOfItsIDRunsUntilTheGameStartsAgain) {
+    Chain("Twin", "GameStarted", Step(Does("a", "complete")));
+    Chain("Twin", "GameStarted", Step(Does("b", "wait")));
+    Boot();
+    std::vector<std::string> announced;
+    Tutorials().OnTutorialChainStart.Add(this, [&announced](const std::string& id) { announced.push_back(id); });
+    Offer();
+    Offer();
+    EXPECT_THAT(Diary(), ElementsAre("+a", "-a", "+b"));
+    EXPECT_THAT(announced, ElementsAre("Twin"));
+    EXPECT_TRUE(Tutorials().IsChainCompleted("Twin"));
+
+    SaveAndRestart();
+    Offer();
+    EXPECT_THAT(Diary(), IsEmpty());
+    EXPECT_FALSE(Tutorials().IsActiveTutorial());
+}
+
 }  // namespace Fernhollow

@@ -1,9 +1,11 @@
 #include "Game/Dialogs/Messenger/MessengerWindow.h"
 
 #include "Core/Dialogs/DialogWindowModels.h"
+#include "Core/Dialogs/DialogsManager.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Widgets/Controls/Button.h"
+#include "Game/Dialogs/Messages/ChainMessages.h"
 #include "Game/Dialogs/Messages/MessagesController.h"
 #include "Game/Dialogs/Messenger/ChainsController.h"
 #include "Game/Dialogs/Messenger/PageSnapper.h"
@@ -16,6 +18,10 @@ constexpr int ChainsPage = 0;
 constexpr int MessagesPage = 1;
 
 }  // namespace
+
+void MessengerWindow::Construct(DialogsManager& dialogsManager) {
+    _dialogsManager = dialogsManager;
+}
 
 void MessengerWindow::WhenStarted() {
     UIWindow::WhenStarted();
@@ -57,7 +63,9 @@ void MessengerWindow::HandleBackClick() {
 
 Routine MessengerWindow::TurnToMessagesSoon() {
     co_await NextFrame();
-    if (_model) ScrollSnap->GoToPage(MessagesPage);
+    if (!_model) co_return;
+    ShowChain(_model->DialogId);
+    ScrollSnap->GoToPage(MessagesPage);
 }
 
 void MessengerWindow::HandleChangeEnd(int page) {
@@ -65,8 +73,17 @@ void MessengerWindow::HandleChangeEnd(int page) {
     if (page == ChainsPage) MessagesController->Hide();
 }
 
-void MessengerWindow::HandleChainClick() {
-    if (!_changePageInProgress) ScrollSnap->GoToPage(MessagesPage);
+void MessengerWindow::HandleChainClick(const std::string& chainID) {
+    if (_changePageInProgress) return;
+    ShowChain(chainID);
+    ScrollSnap->GoToPage(MessagesPage);
+}
+
+void MessengerWindow::ShowChain(const std::string& chainID) {
+    MessagesController->Hide();
+    if (const DialogChainData* chain = _dialogsManager->GetChainDataByID(chainID)) {
+        MessagesController->Show(*ChainMessages(*chain, *_dialogsManager, nullptr, false));
+    }
 }
 
 DESCRIBE(MessengerWindow) {
