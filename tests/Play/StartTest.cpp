@@ -1,5 +1,6 @@
 #include "Architecture/Loader/ILoader.h"
 #include "Core/Dialogs/DialogQuestElement.h"
+#include "Core/Merge/Board/IMergeDropSlot.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Injection/DiContainer.h"
 #include "Engine/Object/Console.h"
@@ -9,6 +10,8 @@
 #include "Game/Rewards/RewardsManager.h"
 #include "General/GameResources/GameResourceDiscoveryManager.h"
 #include "General/GameResources/ResourceQuestElement.h"
+#include "Submodule/MergeInventory/BrambleMergeInventoryManager.h"
+#include "Subsystem/Save/ISaveEntity.h"
 #include "Subsystem/UI/UIManager.h"
 #include "Subsystem/UI/UIWindowType.h"
 #include "tests/Play/Support/PlayTest.h"
@@ -38,6 +41,17 @@ TEST_F(StartTest, TheServicesLoadInTheirOrderAndNoDormantOneIsAmongThem) {
               "MergeSellItemsManager MergeDiscoveryManager BrambleMergeInventoryManager MechanicsStatusesManager "
               "DialogsManager GameStateLoader BuildingsManager CollectionsManager GameResourceDiscoveryManager "
               "RateUsManager ");
+}
+
+TEST_F(StartTest, EachContractOfTheBagLeadsToTheOneBag) {
+    Start();
+    auto& container = Get<DiContainer>();
+    Object& bag = container.Resolve(TypeOf<InventoryManager>());
+    EXPECT_TRUE(Cast<BrambleMergeInventoryManager>(&bag));
+    for (const Type* contract : {&TypeOf<ILoader>(), &TypeOf<ISaveEntity>(), &TypeOf<IMergeDropSlot>()}) {
+        EXPECT_EQ(std::ranges::count(container.ResolveAll(*contract), &bag), 1) << contract->Name();
+    }
+    EXPECT_FALSE(container.TryResolve(TypeOf<BrambleMergeInventoryManager>()));
 }
 
 TEST_F(StartTest, TheGameStartsWithoutItsCrashReporter) {
