@@ -7,6 +7,7 @@
 #include "Engine/Services/ICrashReporter.h"
 #include "Engine/Services/Services.h"
 #include "Engine/System/Application.h"
+#include "Engine/System/Files.h"
 #include "Game/Rewards/RewardsManager.h"
 #include "General/GameResources/GameResourceDiscoveryManager.h"
 #include "General/GameResources/ResourceQuestElement.h"
@@ -52,6 +53,19 @@ TEST_F(StartTest, EachContractOfTheBagLeadsToTheOneBag) {
         EXPECT_EQ(std::ranges::count(container.ResolveAll(*contract), &bag), 1) << contract->Name();
     }
     EXPECT_FALSE(container.TryResolve(TypeOf<BrambleMergeInventoryManager>()));
+}
+
+TEST_F(StartTest, LosingTheFocusSavesAndRegainingItDoesNot) {
+    Start();
+    const std::filesystem::path record = Player().DataFolder() / "save" / "GameResourcesSaveData.json";
+    const auto saved = [&] {
+        return std::filesystem::exists(record) && Files::Read(record).find(R"("amount":777)") != std::string::npos;
+    };
+    SetBalance(GameResourceType::Coins, 777);
+    Run("focus");
+    EXPECT_FALSE(saved());
+    Run("blur");
+    EXPECT_TRUE(saved());
 }
 
 TEST_F(StartTest, TheGameStartsWithoutItsCrashReporter) {
