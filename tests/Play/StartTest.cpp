@@ -1,14 +1,18 @@
 #include "Architecture/Loader/ILoader.h"
 #include "Core/Dialogs/DialogQuestElement.h"
+#include "Core/Merge/Board/IMergeDropSlot.h"
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Injection/DiContainer.h"
 #include "Engine/Object/Console.h"
 #include "Engine/Services/ICrashReporter.h"
 #include "Engine/Services/Services.h"
 #include "Engine/System/Application.h"
+#include "Engine/System/Files.h"
 #include "Game/Rewards/RewardsManager.h"
 #include "General/GameResources/GameResourceDiscoveryManager.h"
 #include "General/GameResources/ResourceQuestElement.h"
+#include "Submodule/MergeInventory/BrambleMergeInventoryManager.h"
+#include "Subsystem/Save/ISaveEntity.h"
 #include "Subsystem/UI/UIManager.h"
 #include "Subsystem/UI/UIWindowType.h"
 #include "tests/Play/Support/PlayTest.h"
@@ -38,6 +42,30 @@ TEST_F(StartTest, TheServicesLoadInTheirOrderAndNoDormantOneIsAmongThem) {
               "MergeSellItemsManager MergeDiscoveryManager BrambleMergeInventoryManager MechanicsStatusesManager "
               "DialogsManager GameStateLoader BuildingsManager CollectionsManager GameResourceDiscoveryManager "
               "RateUsManager ");
+}
+
+TEST_F(StartTest, EachContractOfTheBagLeadsToTheOneBag) {
+    Start();
+    auto& container = Get<DiContainer>();
+    Object& bag = container.Resolve(TypeOf<InventoryManager>());
+    EXPECT_TRUE(Cast<BrambleMergeInventoryManager>(&bag));
+    for (const Type* contract : {&TypeOf<ILoader>(), &TypeOf<ISaveEntity>(), &TypeOf<IMergeDropSlot>()}) {
+        EXPECT_EQ(std::ranges::count(container.ResolveAll(*contract), &bag), 1) << contract->Name();
+    }
+    EXPECT_FALSE(container.TryResolve(TypeOf<BrambleMergeInventoryManager>()));
+}
+
+TEST_F(StartTest, LosingTheFocusSavesAndRegainingItDoesNot) {
+    Start();
+    const std::filesystem::path record = Player().DataFolder() / "save" / "GameResourcesSaveData.json";
+    const auto saved = [&] {
+        return std::filesystem::exists(record) && Files::Read(record).find(R"("amount":777)") != std::string::npos;
+    };
+    SetBalance(GameResourceType::Coins, 777);
+    Run("focus");
+    EXPECT_FALSE(saved());
+    Run("blur");
+    EXPECT_TRUE(saved());
 }
 
 TEST_F(StartTest, TheGameStartsWithoutItsCrashReporter) {

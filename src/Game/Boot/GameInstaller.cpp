@@ -147,6 +147,7 @@ void BindMergeBoard(DiContainer& container) {
 
 void BindFactories(DiContainer& container) {
     container.Bind<DialogChainFactory>().Eager();
+    InstallTutorialFactories(container);
     container.BindFactory<ShopView::Factory>();
     container.BindFactory<HardCurrencyItem::Factory>();
     container.BindFactory<MergeShopItem::Factory>();

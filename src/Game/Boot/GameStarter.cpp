@@ -57,8 +57,8 @@ void GameStarter::WhenWoken() {
 
 void GameStarter::WhenStarted() {
     try {
-        Services::Get<ISocial>().Initialize();
         if (Application::Current().IsDebugBuild) LoadDebugScene();
+        Services::Get<ISocial>().Initialize();
         AnalyticManager::Init();
         AnalyticManager::Event("techEngineStart");
         Localizer::Init();

@@ -15,19 +15,19 @@ namespace Fernhollow {
 
 void UISceneInstaller::InstallBindings(DiContainer& container) {
     DiContainer& main = *container.Parent();
-    main.Bind<PopUpManager>().AsSelf().AsInterfaces();
     main.BindInstance(*_tutorialViewController).AsSelf().AsInterfaces();
+    main.Bind<PopUpManager>().AsSelf().AsInterfaces();
     BindPools(main);
 }
 
 void UISceneInstaller::BindPools(DiContainer& main) {
-    BindComponentPool<BoardCellView>(main, *_boardCellViewTemplate, 63);
     BindComponentPool<MergeQuestView>(main, *_mergeQuestViewTemplate, 5);
+    BindComponentPool<MergeChainCellView>(main, *_mergeChainCellView, 10);
     BindComponentPool<MergeQuestRequireElement>(main, *_mergeQuestRequireElement, 6);
     BindComponentPool<MergeQuestRewardElement>(main, *_mergeQuestRewardElement, 6);
+    BindComponentPool<BoardCellView>(main, *_boardCellViewTemplate, 63);
     BindComponentPool<RewardView>(main, *_rewardViewTemplate, 3);
     BindComponentPool<BuildingQuestRequireElement>(main, *_buildingQuestRequireElement, 3);
-    BindComponentPool<MergeChainCellView>(main, *_mergeChainCellView, 10);
     BindComponentPool<CollectionCellView>(main, *_collectionCellViewTemplate, 10);
 }
 

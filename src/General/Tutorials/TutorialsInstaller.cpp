@@ -9,6 +9,9 @@ namespace Fernhollow {
 void InstallTutorials(DiContainer& container) {
     container.Bind<TutorialsManager>().AsSelf().AsInterfaces().Eager();
     container.Bind<TutorialUITargetsManager>().Eager();
+}
+
+void InstallTutorialFactories(DiContainer& container) {
     container.BindFactory<TutorialChain::Factory>();
     container.BindFactory<TutorialStep::Factory>();
     container.BindFactory<TutorialActivityBehaviour::Factory>();

@@ -52,6 +52,7 @@ protected:
     void Prepare() override { AddSettings("TutorialsSettings", "Chains:" + _chains); }
     void Install(DiContainer& container) override {
         InstallTutorials(container);
+        InstallTutorialFactories(container);
         container.Bind<GlobalFlagsManager>().AsSelf().AsInterfaces();
     }
 

@@ -60,6 +60,7 @@ void CollectionsWindow::SelectTab(const std::string& id, int snapDelay) {
 
     _header->SetText(Localizer::Localize(section->Name.Key));
     std::vector<CollectionData> rows;
+    rows.reserve(section->Collections.size());
     for (const auto& collection : section->Collections) rows.push_back(RowOf(*collection));
     _sectionController->Show(std::move(rows), snapDelay);
 }
