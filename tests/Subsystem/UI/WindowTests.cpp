@@ -1,3 +1,4 @@
+#include "Architecture/Logger/Log.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Render/Canvas.h"
 #include "Engine/Render/CanvasGroup.h"
@@ -8,6 +9,7 @@
 #include "Subsystem/UI/UIHierarchy.h"
 #include "Subsystem/UI/UISettings.h"
 #include "Subsystem/UI/Windows/ConfirmWindow.h"
+#include "Subsystem/UI/Windows/ExampleWindow.h"
 #include "Subsystem/UI/Windows/InfoWindow.h"
 #include "tests/Subsystem/UI/Support/UITest.h"
 
@@ -22,6 +24,7 @@ using testing::HasSubstr;
 const MultiEnum Info = UIWindowType::Info;
 const MultiEnum Warning = UIWindowType::Warning;
 const MultiEnum Broken{UIWindowType::ENUM_NAME, "Broken"};
+const MultiEnum Example{UIWindowType::ENUM_NAME, "Example"};
 
 struct BrokenWindow final : UIWindow {
     void SetModel(IModel*) override { throw std::runtime_error("No such model"); }
@@ -37,12 +40,14 @@ struct Windows : UITest {
     void Prepare() override {
         UITest::Prepare();
         AddContent("templates/broken", "{ use: ui/window, components: { BrokenWindow: $window } }");
+        AddContent("templates/example", "{ use: ui/window, components: { ExampleWindow: $window } }");
         AddSettings("UISettings", R"(
             fadeSettings: {}
             windows:
               UIWindowType.Info: { templateRef: windows/info }
               UIWindowType.Warning: { templateRef: windows/warning, preload: false }
-              UIWindowType.Broken: { templateRef: broken })");
+              UIWindowType.Broken: { templateRef: broken }
+              UIWindowType.Example: { templateRef: example, preload: false })");
     }
 
     static Ref<IModel> Note(const std::string& caption) { return New<InfoWindow::WindowParams>(caption, "..."); }
@@ -202,6 +207,15 @@ TEST_F(Windows, WaitForACinematicAndKeepTheirOwnHudState) {
     Settle();
     Tap("Okay");
     EXPECT_EQ(HUD().CurrentHudState, HUDType::AllBasic);
+}
+
+TEST_F(Windows, TheSampleOneSaysWhenItStartsAndClosesLikeAnyOther) {
+    Log::AddEngineTarget();
+    Open(Example);
+    EXPECT_THAT(Lines(), Contains(HasSubstr("[TEMP] ExampleWindow.Init")));
+    UI().Hide(Example);
+    Settle();
+    EXPECT_FALSE(UI().IsSomeWindowShowing());
 }
 
 }  // namespace
