@@ -14,7 +14,7 @@ void TileRulesPreset::SetSquareRule(RuleTable& rule, int mask, Vec2Int offset) {
 }
 
 void TileRulesPreset::CreateDonutRules() {
-    RuleTable rule(Masks * Quarters, {-1, -1});
+    RuleTable rule(size_t{Masks} * Quarters, {-1, -1});
     // Outer corners
     SetSquareRule(rule, 1, {0, 0});
     SetSquareRule(rule, 2, {6, 0});

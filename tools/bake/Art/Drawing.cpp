@@ -67,7 +67,7 @@ Bitmap RasteriseOnce(const std::string& svg, int width, int height) {
     Bitmap bitmap = Rasterise(svg, width, height);
     try {
         SaveQoi(bitmap, cached);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
         // A cache that cannot be written only costs time.
     }
     return bitmap;

@@ -4,7 +4,7 @@
 #include "tools/bake/Art/ContactSheet.h"
 
 /// The font and SVG libraries keep their caches until the process ends, which the leak checker would report.
-extern "C" int __lsan_is_turned_off() {
+extern "C" int __lsan_is_turned_off() {  // NOLINT(bugprone-reserved-identifier): the name the checker asks for
     return 1;
 }
 

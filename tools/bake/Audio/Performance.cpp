@@ -129,6 +129,6 @@ Recording Perform(const Score& score, int transpose) {
 }  // namespace Fernhollow::Bake
 
 /// The synthesizer library keeps some memory until the process ends; the sanitizer build should not fail on that.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:libfluidsynth\nleak:libinstpatch\nleak:libglib\nleak:libgobject\n";
 }

@@ -1,11 +1,13 @@
 #include "Engine/Render/Batching/ConvexPolygon.h"
 
+#include <cmath>
+
 namespace Fernhollow::Engine {
 namespace {
 
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
     const auto channel = [&](uint8_t Color32::* part) {
-        return uint8_t(std::lerp(float(from.color.*part), float(to.color.*part), t) + 0.5f);
+        return uint8_t(std::lround(std::lerp(float(from.color.*part), float(to.color.*part), t)));
     };
     return {glm::mix(from.position, to.position, t),
             {channel(&Color32::r), channel(&Color32::g), channel(&Color32::b), channel(&Color32::a)},

@@ -17,6 +17,7 @@ MergeItemQuestElement* QuestGeneratorState::RequirementOf(const EntityModel& ite
 
 std::string QuestGeneratorState::DescribeRequires(std::string_view separator) const {
     std::vector<std::string> entries;
+    entries.reserve(QuestRequires.size());
     for (const auto& each : QuestRequires)
         entries.push_back(fmt::format("{}:{}", each->entityModel->AssetName, each->amount));
     return fmt::format("{}", fmt::join(entries, separator));
