@@ -60,11 +60,8 @@ void MergeViewMediator::WhenDestroyed() {
 }
 
 void MergeViewMediator::ListenToServices() {
-    _itemsManager->OnItemCreatedAndSetted.Add(this, [this](EntityInstance& item, BoardCell& cell, bool withAnimation) {
-        _mergeViewAnimator->ItemCreatedAndSetted(item, cell, *BoardView, withAnimation);
-    });
-    _selectionController->OnSelected.Add(this,
-                                         [this](EntityInstance* item) { _mergeScreenModel->SetSelectedItem(item); });
+    _itemsManager->OnItemCreatedAndSetted.Add(this, &MergeViewMediator::HandleOnItemCreateAndSetted);
+    _selectionController->OnSelected.Add(this, &MergeViewMediator::HandleSelect);
     _mergeSellItemsManager->OnItemSelled.Add(this, [this](EntityInstance& item) {
         _mergeViewAnimator->ItemSelledAnimation(item);
         _mergeDragController->HandleItemSelled(item);
@@ -72,8 +69,8 @@ void MergeViewMediator::ListenToServices() {
     _mergeSellItemsManager->OnItemSellUndo.Add(
         this, [this](EntityInstance& item) { _mergeViewAnimator->ItemSellUndoAnimation(item); });
     _mergeViewActivationManager->OnActiveChanged.Add(this, &MergeViewMediator::OnMergeViewActiveChanged);
-    _uiManager->OnWindowOpened.Add(this, &MergeViewMediator::RefreshInput);
-    _uiManager->OnWindowClosed.Add(this, &MergeViewMediator::RefreshInput);
+    _uiManager->OnWindowOpened.Add(this, &MergeViewMediator::DisableInput);
+    _uiManager->OnWindowClosed.Add(this, &MergeViewMediator::EnableInput);
     _boardsManager->OnBoardChanged.Add(this, &MergeViewMediator::HandleBoardChanged);
 }
 
@@ -87,10 +84,22 @@ void MergeViewMediator::ListenToCommands() {
     screen.OnClickSkipDropper.Add(this, &MergeViewMediator::HandleSkipDropper);
 }
 
+void MergeViewMediator::HandleOnItemCreateAndSetted(EntityInstance& item, BoardCell& cell, bool withAnimation) {
+    _mergeViewAnimator->ItemCreatedAndSetted(item, cell, *BoardView, withAnimation);
+}
+
+void MergeViewMediator::HandleSelect(EntityInstance* item) {
+    _mergeScreenModel->SetSelectedItem(item);
+}
+
 void MergeViewMediator::OnMergeViewActiveChanged(bool active) {
     _mergeDragController->SetActive(active);
-    active ? ShowBoard() : HideBoard();
-    RefreshInput();
+    if (active) {
+        ShowBoard();
+        return EnableInput();
+    }
+    HideBoard();
+    DisableInput();
 }
 
 void MergeViewMediator::ShowBoard() {
@@ -121,12 +130,16 @@ void MergeViewMediator::StopFollowingItems() {
     _itemsManager->OnCoverDestroyed.RemoveAll(_viewItemsManager);
 }
 
-void MergeViewMediator::RefreshInput() {
-    if (_mergeViewActivationManager->Active() && !_uiManager->activeWindow()) {
-        _mergeDragInput->Enable();
-    } else {
-        _mergeDragInput->Disable();
-    }
+bool MergeViewMediator::InputAllowed() const {
+    return _mergeViewActivationManager->Active() && !_uiManager->activeWindow();
+}
+
+void MergeViewMediator::EnableInput() {
+    if (InputAllowed()) _mergeDragInput->Enable();
+}
+
+void MergeViewMediator::DisableInput() {
+    if (!InputAllowed()) _mergeDragInput->Disable();
 }
 
 void MergeViewMediator::HandleBoardChanged() {

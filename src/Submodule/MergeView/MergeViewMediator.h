@@ -12,8 +12,10 @@ class Image;
 }  // namespace Engine
 class AssetsManager;
 class AutoSaveManager;
+class BoardCell;
 class BoardsManager;
 class BoardView;
+class EntityInstance;
 class GameResourcesManager;
 class IMergeDragInput;
 class ItemsManager;
@@ -52,11 +54,16 @@ private:
     void ListenToServices();
     void ListenToCommands();
 
+    void HandleOnItemCreateAndSetted(EntityInstance& item, BoardCell& cell, bool withAnimation);
+    void HandleSelect(EntityInstance* item);
     void OnMergeViewActiveChanged(bool active);
     void ShowBoard();
     void HideBoard();
     void StopFollowingItems();
-    void RefreshInput();
+    /// The finger reaches the board only while it is shown and no window lies over it.
+    bool InputAllowed() const;
+    void EnableInput();
+    void DisableInput();
     void HandleBoardChanged();
     void SetupTiles();
 

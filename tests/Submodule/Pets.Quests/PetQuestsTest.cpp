@@ -7,6 +7,7 @@
 #include "Submodule/Brook.Quests/Pool/BrookPoolQuestSource.h"
 #include "Submodule/Brook.Quests/Pool/BrookQuestPool.h"
 #include "Submodule/Brook.Quests/Pool/BrookStartQuestSource.h"
+#include "Submodule/Pets.Quests/Data/PetDemandQuestElement.h"
 #include "Submodule/Pets.Quests/Data/PetEvolutionPointsQuestElement.h"
 #include "Submodule/Pets.Quests/Generator/ChainSupply.h"
 #include "Submodule/Pets.Quests/Generator/QuestChoices.h"
@@ -226,6 +227,26 @@ TEST_F(PetQuestsTest, EvolutionPointsCanBeAPrice) {
     EXPECT_TRUE(Exchange().TryTakeResource(*price, "Test"));
     EXPECT_FALSE(Exchange().TryTakeResource(*price, "Test"));
     EXPECT_EQ(PetOf().Evolution().Points(), 0);
+}
+
+TEST_F(PetQuestsTest, WishPointsForAnUnknownPetOrWishAreRefusedWithTheReason) {
+    Begin();
+    Adopt();
+    const std::string tag = "[Fernhollow.Submodule.Pets.Quests.PetDemandQuestResourcesHandler] ";
+    struct Case {
+        const char* pet;
+        const char* demand;
+        std::string warning;
+    };
+    for (const Case& each : {Case{"wolf", "food", tag + "Demand points can't be added! Pet not found wolf"},
+                             Case{"fox", "sleep", tag + "Demand points can't be added! Demand not found sleep"}}) {
+        const auto reward = New<PetDemandQuestElement>();
+        reward->TargetPetID = IDBinding(each.pet);
+        reward->TargetDemandID = IDBinding(each.demand);
+        reward->amount = 1;
+        EXPECT_FALSE(Exchange().CanGiveResources({reward})) << each.warning;
+        EXPECT_THAT(Lines(), testing::Contains(each.warning));
+    }
 }
 
 TEST_F(PetQuestsTest, APetsOrderChainsOpenByLevelAndRunOneOrderAtATime) {

@@ -9,9 +9,9 @@ namespace Fernhollow {
 namespace {
 
 template <class T>
-T ParseOrEmpty(const std::string& name, const std::string& text) {
+T ParseOrEmpty(const std::string& text, const std::string& emptyWarning, const std::string& failurePrefix) {
     if (text.empty()) {
-        Log::Warning(name + " json null or empty");
+        Log::Warning(emptyWarning);
         return {};
     }
     try {
@@ -19,7 +19,7 @@ T ParseOrEmpty(const std::string& name, const std::string& text) {
         Json::FromText(parsed, text);
         return parsed;
     } catch (const std::exception& error) {
-        Log::Error(name + " parse error " + error.what());
+        Log::Error(failurePrefix + error.what());
         return {};
     }
 }
@@ -27,11 +27,12 @@ T ParseOrEmpty(const std::string& name, const std::string& text) {
 }  // namespace
 
 Receipt Receipt::Parse(const std::string& text) {
-    return ParseOrEmpty<Receipt>("Receipt", text);
+    return ParseOrEmpty<Receipt>(text, "Receipt json null or empty", "Receipt parse error ");
 }
 
 PayloadAndroid PayloadAndroid::Parse(const std::string& text) {
-    if (text != "ThisIsFakeReceiptData") return ParseOrEmpty<PayloadAndroid>("PayloadAndroid", text);
+    if (text != "ThisIsFakeReceiptData")
+        return ParseOrEmpty<PayloadAndroid>(text, "PayloadAndroid json null or empty", "PayloadAndroid parse error ");
     Log::Warning("PayloadAndroid from fake store!");
     return {};
 }

@@ -22,11 +22,24 @@ void MergeItemBaseBehaviour::Construct(ItemsManager& itemsManager) {
 }
 
 void MergeItemBaseBehaviour::Init() {
-    _handlersReady = true;
+    InitActions();
     RefreshFlags();
 }
 
 void MergeItemBaseBehaviour::Dispose() {
+    DestroyActions();
+}
+
+void MergeItemBaseBehaviour::InitActions() {
+    if (_handlersReady) return;
+    _spawnHandlers = entity->GetBehaviours<IMergeItemSpawnHandler>();
+    _clickHandlers = entity->GetBehaviours<IMergeItemClickHandler>();
+    _dropSelfHandlers = entity->GetBehaviours<IMergeItemDropSelfHandler>();
+    _dropCatchHandlers = entity->GetBehaviours<IMergeItemDropCatchHandler>();
+    _handlersReady = true;
+}
+
+void MergeItemBaseBehaviour::DestroyActions() {
     _handlersReady = false;
 }
 
@@ -47,31 +60,30 @@ Vec2 MergeItemBaseBehaviour::ViewPosition() const {
 }
 
 template <class Handler, class Call>
-void MergeItemBaseBehaviour::RunHandlers(Call call) {
-    for (Handler* handler : entity->GetBehaviours<Handler>()) {
-        if (_handlersReady) call(*handler);
-    }
+void MergeItemBaseBehaviour::RunHandlers(const std::vector<Handler*>& handlers, Call call) {
+    // A handler may destroy the item, which stops the rest; the lists themselves stay until the next collection.
+    for (std::size_t i = 0; i < handlers.size() && _handlersReady; ++i) call(*handlers[i]);
 }
 
 void MergeItemBaseBehaviour::ExecuteSpawn(Vec2 position) {
-    RunHandlers<IMergeItemSpawnHandler>([&](auto& handler) { handler.ExecuteSpawn(position); });
+    RunHandlers(_spawnHandlers, [&](auto& handler) { handler.ExecuteSpawn(position); });
 }
 
 void MergeItemBaseBehaviour::ExecuteClick() {
     if (!AllowDrag || IsGone()) return;
-    RunHandlers<IMergeItemClickHandler>([](auto& handler) { handler.ExecuteClick(); });
+    RunHandlers(_clickHandlers, [](auto& handler) { handler.ExecuteClick(); });
     OnClick();
 }
 
 bool MergeItemBaseBehaviour::ExecuteDropSelf(EntityInstance& bottomEntity) {
     bool acted = false;
-    RunHandlers<IMergeItemDropSelfHandler>([&](auto& handler) { acted |= handler.ExecuteDropSelf(bottomEntity); });
+    RunHandlers(_dropSelfHandlers, [&](auto& handler) { acted |= handler.ExecuteDropSelf(bottomEntity); });
     return acted;
 }
 
 bool MergeItemBaseBehaviour::ExecuteDropCatch(EntityInstance& upperEntity) {
     bool acted = false;
-    RunHandlers<IMergeItemDropCatchHandler>([&](auto& handler) { acted |= handler.ExecuteDropCatch(upperEntity); });
+    RunHandlers(_dropCatchHandlers, [&](auto& handler) { acted |= handler.ExecuteDropCatch(upperEntity); });
     return acted;
 }
 

@@ -94,8 +94,11 @@ public:
     Event<> OnBoardSet;
 
 private:
+    /// Collects the handler lists once, in the item's behaviour order; an item's behaviours are fixed by then.
+    void InitActions();
+    void DestroyActions();
     template <class Handler, class Call>
-    void RunHandlers(Call call);
+    void RunHandlers(const std::vector<Handler*>& handlers, Call call);
     void RefreshFlags();
     bool BreakCover(DestroyType type, const std::string& reason);
 
@@ -103,6 +106,10 @@ private:
     Weak<Board> _board;
     /// Keeps the covers' entities alive, since a behaviour does not own its entity.
     std::vector<Ref<EntityInstance>> _coverEntities;
+    std::vector<IMergeItemSpawnHandler*> _spawnHandlers;
+    std::vector<IMergeItemClickHandler*> _clickHandlers;
+    std::vector<IMergeItemDropSelfHandler*> _dropSelfHandlers;
+    std::vector<IMergeItemDropCatchHandler*> _dropCatchHandlers;
     bool _handlersReady = false;
 };
 

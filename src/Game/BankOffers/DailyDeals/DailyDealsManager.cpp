@@ -37,6 +37,18 @@ const MergeChainModel* ChainOf(const EntityModel& item) {
     return MergeItemBaseSettings::Of(item).chain;
 }
 
+Weighted<Ref<DailyDealsOffer>> CreateWeightedOffer(float weight, const std::string& slotID, int viewIdx,
+                                                   const DailyDealsOfferSettings& entry, EntityModel& item) {
+    const auto offer = New<DailyDealsOffer>();
+    offer->ViewIdx = viewIdx;
+    offer->Key = entry.Key;
+    offer->SlotID = slotID;
+    offer->Item = item;
+    offer->Left = offer->MaxCount = entry.Count;
+    offer->Price = entry.Price;
+    return {weight, offer};
+}
+
 }  // namespace
 
 DailyDealsManager::DailyDealsManager(AssetsManager& assetsManager, BoardsManager& boardsManager,
@@ -124,14 +136,7 @@ Ref<DailyDealsOffer> DailyDealsManager::GenerateOffer(const DailyDealsSlotSettin
     for (const auto& [weight, entry] : slot.Offers) {
         if (_generatedKeys.Contains(entry.Key)) continue;
         for (EntityModel* item : DealItems(slot, entry, startBalance, _generatedDemands)) {
-            const auto offer = New<DailyDealsOffer>();
-            offer->ViewIdx = viewIdx;
-            offer->Key = entry.Key;
-            offer->SlotID = slot.ID;
-            offer->Item = item;
-            offer->Left = offer->MaxCount = entry.Count;
-            offer->Price = entry.Price;
-            candidates.emplace_back(weight, offer);
+            candidates.push_back(CreateWeightedOffer(weight, slot.ID, viewIdx, entry, *item));
         }
     }
     const auto* drawn = WeightedUtils::SelectRandomWeighted(candidates);

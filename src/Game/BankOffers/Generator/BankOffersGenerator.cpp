@@ -66,7 +66,7 @@ EntityModel* BankOffersGenerator::GetRandomFigureFromGenerators() const {
     for (const EntityInstance* item : GetAvailableMergeItems()) {
         const auto* spawner = item->model->GetSettings<MergeItemSpawnerBaseSettings>();
         if (!spawner) continue;
-        Trace("Spawner: " + item->model->ID);
+        Trace("[BankOffersGenerator] Spawner: " + item->model->ID);
         AddFigures(*spawner, table);
     }
     return EntityExtensions::GetRandomModel(table);
@@ -152,29 +152,30 @@ void BankOffersGenerator::AddFigures(const MergeItemSpawnerBaseSettings& spawner
     OrderedMap<const MergeChainModel*, Table> byChain;
     for (const EntityModelWeighted& entry : spawner.mainSpawnRandom)
         byChain[MergeItemBaseSettings::Of(*entry.model).chain].push_back(entry);
-    Trace(fmt::format("Chains for spawn count: {}", byChain.size()));
+    Trace(fmt::format("[BankOffersGenerator] Chains for spawn count: {}", byChain.size()));
     for (const auto& [chain, selection] : byChain) AddChainFigures(*chain, selection, table);
 }
 
 /// The levels that the generator skips are offered too, each as likely as the one below it.
 void BankOffersGenerator::AddChainFigures(const MergeChainModel& chain, Table selection, Table& table) const {
-    Trace("Selected chain: " + chain.AssetName);
+    Trace("[BankOffersGenerator] Selected chain: " + chain.AssetName);
     std::ranges::stable_sort(selection, {}, LevelOf);
     const int start = LevelOf(selection.front()) - 1;
     const int top =
         std::max(std::min(LevelOf(selection.back()), chain.MaxLevel() + _settings.MaxDemandObjectLevelModifier), 0);
-    Trace(fmt::format("Selection ready, Start index: {}, MaxLevel: {}", start, top));
+    Trace(fmt::format("[BankOffersGenerator] Selection ready, Start index: {}, MaxLevel: {}", start, top));
     auto next = selection.begin();
     for (int i = start; i < top; ++i) {
         const bool isSpawned = next != selection.end() && LevelOf(*next) == i + 1;
         table.push_back(isSpawned ? *next++
                                   : EntityModelWeighted{table.empty() ? 1 : table.back().weight, chain.items.at(i)});
-        Trace((isSpawned ? "From selection " : "From chain ") + table.back().model->AssetName);
+        Trace((isSpawned ? "[BankOffersGenerator] From selection " : "[BankOffersGenerator] From chain ") +
+              table.back().model->AssetName);
     }
 }
 
 void BankOffersGenerator::Trace(const std::string& line) const {
-    DebugAction([&] { Log::Info("[BankOffersGenerator] " + line); });
+    DebugAction([&] { Log::Info(line); });
 }
 
 DESCRIBE(BankOffersGenerator) {}

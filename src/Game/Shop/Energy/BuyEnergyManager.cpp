@@ -28,8 +28,12 @@ BuyEnergyManager::BuyEnergyManager(SaveManager& saveManager, ExchangeManager& ex
       _exchangeManager(exchangeManager),
       _bankMediator(bankMediator),
       _settings(assetsManager.RequireModuleSettings<BuyEnergySettings>()),
-      _timer(New<DailyTimer>(_settings)) {
-    _timer->OnElapsed.Add(this, &BuyEnergyManager::OnTimerElapsed);
+      _timer(SpecificTimer()) {}
+
+Ref<DailyTimer> BuyEnergyManager::SpecificTimer() {
+    const auto timer = New<DailyTimer>(_settings);
+    timer->OnElapsed.Add(this, &BuyEnergyManager::OnTimerElapsed);
+    return timer;
 }
 
 Quest& BuyEnergyManager::EnergyCurrentQuest() const {
@@ -76,17 +80,26 @@ void BuyEnergyManager::OnTimerElapsed() {
 
 void BuyEnergyManager::Load() {
     _saveData = _saveManager.Get<BuyEnergySave>();
-    _buyStep = StepWithin(_settings.BuyExchanges, _saveData->Step);
-    _buyMergeItemStep = StepWithin(_settings.BuyMergeItemExchanges, _saveData->MergeItemStep);
-    _timer->Start(_saveData->Timer);
-    if (_timer->Save() != _saveData->Timer) SetDirty(true);
+    LoadBuyEnergyData(*_saveData);
+}
+
+void BuyEnergyManager::LoadBuyEnergyData(const BuyEnergySave& record) {
+    _buyStep = StepWithin(_settings.BuyExchanges, record.Step);
+    _buyMergeItemStep = StepWithin(_settings.BuyMergeItemExchanges, record.MergeItemStep);
+    // A new record has no timer state; the timer then waits for the next occurrence, and the record is written.
+    _timer->Start(record.Timer);
+    if (_timer->Save() != record.Timer) SetDirty(true);
 }
 
 void BuyEnergyManager::Save() {
-    _saveData->Timer = _timer->Save();
-    _saveData->Step = _buyStep;
-    _saveData->MergeItemStep = _buyMergeItemStep;
+    SaveBuyEnergyData(*_saveData);
     _saveManager.Set(*_saveData);
+}
+
+void BuyEnergyManager::SaveBuyEnergyData(BuyEnergySave& record) const {
+    record.Timer = _timer->Save();
+    record.Step = _buyStep;
+    record.MergeItemStep = _buyMergeItemStep;
 }
 
 void BuyEnergyManager::Dispose() {

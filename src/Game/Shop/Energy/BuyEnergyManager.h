@@ -59,7 +59,11 @@ private:
 
     bool Buy(const Ladder& ladder, int& step, const char* exchangeReason, const MultiEnum& callReason,
              const BoughtEvent& onBought);
+    /// The timer that puts both prices back at their first step at the settings' clock time each day.
+    Ref<DailyTimer> SpecificTimer();
     void OnTimerElapsed();
+    void LoadBuyEnergyData(const BuyEnergySave& record);
+    void SaveBuyEnergyData(BuyEnergySave& record) const;
 
     SaveManager& _saveManager;
     ExchangeManager& _exchangeManager;

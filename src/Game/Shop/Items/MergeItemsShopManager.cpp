@@ -45,8 +45,16 @@ MergeItemsShopManager::MergeItemsShopManager(AssetsManager& assetsManager, Quest
       _questHelper(questHelper),
       _bankMediator(bankMediator),
       _discovery(discovery),
-      _buyUpdateTimer(New<DailyTimer>(_settings)) {
-    _buyUpdateTimer->OnElapsed.Add(this, [this] { SetUpdateStep(0); });
+      _buyUpdateTimer(SpecificTimer()) {}
+
+Ref<DailyTimer> MergeItemsShopManager::SpecificTimer() {
+    const auto timer = New<DailyTimer>(_settings);
+    timer->OnElapsed.Add(this, &MergeItemsShopManager::OnUpdateTimerElapsed);
+    return timer;
+}
+
+void MergeItemsShopManager::OnUpdateTimerElapsed() {
+    SetUpdateStep(0);
 }
 
 std::string MergeItemsShopManager::TimeLeftStr() const {

@@ -72,6 +72,9 @@ private:
     void HandleMechanicStatusChanged();
     bool TryRestoreSlots();
     void SetTimer(Timer& timer);
+    /// The timer that lowers the refresh price back to its first step at the settings' clock time each day.
+    Ref<DailyTimer> SpecificTimer();
+    void OnUpdateTimerElapsed();
     void SetUpdateStep(int step);
 
     std::vector<EntityModel*> NeededItems() const;

@@ -92,6 +92,10 @@ void QuestsGenerator::HandleBucketTrigerred(const std::string& id) {
 }
 
 bool QuestsGenerator::TryAddCommonQuest(const OrderedSet<std::string>& chains) {
+    if (!_commonBucket) {
+        Console::Warning("_commonBucket == null");
+        return false;
+    }
     const RequirementsDraw draw = DrawFor(*_commonBucket, chains);
     int free = -draw.activeCount;
     for (const auto& group : draw.bucket.CommonGroups) free += group->ActiveAmount;
@@ -112,6 +116,10 @@ bool QuestsGenerator::TryAddCommonQuest(const OrderedSet<std::string>& chains) {
 }
 
 void QuestsGenerator::TryAddToolQuest(const OrderedSet<std::string>& chains) {
+    if (!_instrumentsBucket) {
+        Console::Warning("_instrumentsBucket == null");
+        return;
+    }
     const RequirementsDraw draw = DrawFor(*_instrumentsBucket, chains);
     if (const Ref<Quest> quest = ToolQuestMaker(draw, *_save).TryMake()) Publish(*quest);
 }

@@ -40,6 +40,9 @@ const ToolQuestMaker::Group* ToolQuestMaker::DrawGroup() {
 }
 
 QuestElements ToolQuestMaker::DrawRewards(const Group& group, const Quest& quest) {
+    // The coins are worked out before the tool is drawn, whichever of them the order pays, so that one random
+    // sequence always gives the same order.
+    const Ref<QuestElement> coins = RequirementsDraw::CoinsFor(quest);
     if (group.RewardIsFirst && !Contains(_save.InstrumentsPredefinedRewards, group.ID)) {
         _save.InstrumentsPredefinedRewards.push_back(group.ID);
         return group.PredefinedReward;
@@ -48,10 +51,10 @@ QuestElements ToolQuestMaker::DrawRewards(const Group& group, const Quest& quest
     const auto* tool = WeightedUtils::SelectRandomWeighted(group.Rewards);
     if (!tool) {
         Log::Error("Quest group '{0}' has no rewards, and pays coins instead", group.ID);
-        return {RequirementsDraw::CoinsFor(quest)};
+        return {coins};
     }
     if (!group.RewardHaveCoins) return {tool->Value};
-    return {RequirementsDraw::CoinsFor(quest), tool->Value};
+    return {coins, tool->Value};
 }
 
 void ToolQuestMaker::RecordUse(const Group& group) {

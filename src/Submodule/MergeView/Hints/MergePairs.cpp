@@ -62,12 +62,31 @@ std::vector<Group> GroupsOfTwins(const Board& board) {
     return groups;
 }
 
-/// The lowest is the most worth pointing out.
-auto Rank(const Group& group) {
+bool IsOfChainType(const Group& group, const MultiEnum& type) {
     const MergeItemBaseSettings& settings = *group.front()->settings;
-    const auto isOfType = [&](const MultiEnum& type) { return settings.chain && settings.chain->ChainType() == type; };
-    return std::tuple(std::ranges::none_of(group, IsHalfCovered), !isOfType(MergeChainType::GENERATOR),
-                      !isOfType(MergeChainType::RESOURCE), settings.itemLevel);
+    return settings.chain && settings.chain->ChainType() == type;
+}
+
+/// A generator is the most worth pointing out, then a resource, then whatever has the lowest level.
+Group FindBestGroup(std::vector<Group> groups) {
+    std::ranges::stable_sort(groups, {}, [](const Group& group) { return group.front()->settings->itemLevel; });
+    for (const MultiEnum& type : {MergeChainType::GENERATOR, MergeChainType::RESOURCE}) {
+        const auto typed = std::ranges::find_if(groups, [&](const Group& group) { return IsOfChainType(group, type); });
+        if (typed != groups.end()) return *typed;
+    }
+    return groups.front();
+}
+
+/// Twins of which one is stuck under a cover are chosen before all others, since a merge frees it.
+std::optional<Group> FindGroupOfItems(const Board& board) {
+    std::vector<Group> halfCovered;
+    std::vector<Group> good;
+    for (Group& group : GroupsOfTwins(board)) {
+        (std::ranges::any_of(group, IsHalfCovered) ? halfCovered : good).push_back(std::move(group));
+    }
+    if (!halfCovered.empty()) return FindBestGroup(std::move(halfCovered));
+    if (!good.empty()) return FindBestGroup(std::move(good));
+    return std::nullopt;
 }
 
 Item ChooseFirstItem(const Group& group) {
@@ -83,10 +102,10 @@ Item ChooseSecondItem(Item first, Group others, MergeTipLogic logic) {
 }
 
 std::optional<MergePair> FindInBestGroup(const Board& board, MergeTipLogic logic) {
-    const std::vector<Group> groups = GroupsOfTwins(board);
-    if (groups.empty()) return std::nullopt;
+    const std::optional<Group> found = FindGroupOfItems(board);
+    if (!found) return std::nullopt;
 
-    const Group& group = *std::ranges::min_element(groups, {}, Rank);
+    const Group& group = *found;
     const Item first = ChooseFirstItem(group);
     Group others = Only(group, IsDraggable);
     std::erase(others, first);

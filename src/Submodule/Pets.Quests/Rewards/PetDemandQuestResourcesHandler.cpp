@@ -15,9 +15,11 @@ bool PetDemandQuestResourcesHandler::CanGiveResource(QuestElement& element) {
     const auto* reward = element.As<PetDemandQuestElement>();
     if (!reward) return false;
     if (!_petsManager.GetPetByID(reward->TargetPetID))
-        return Refuse("Demand points can't be added! Pet not found " + reward->TargetPetID.ID);
+        return Refuse("[" + GetType().FullName() + "] Demand points can't be added! Pet not found " +
+                      reward->TargetPetID.ID);
     if (_petsManager.TryGetDemand(reward->TargetPetID, reward->TargetDemandID)) return true;
-    return Refuse("Demand points can't be added! Demand not found " + reward->TargetDemandID.ID);
+    return Refuse("[" + GetType().FullName() + "] Demand points can't be added! Demand not found " +
+                  reward->TargetDemandID.ID);
 }
 
 bool PetDemandQuestResourcesHandler::GiveResource(QuestElement& element, const std::string&) {
@@ -27,11 +29,11 @@ bool PetDemandQuestResourcesHandler::GiveResource(QuestElement& element, const s
     const std::string& demandID = reward->TargetDemandID;
     if (_petsManager.AddDemandPoints(petID, demandID, static_cast<float>(reward->amount), reward->WithCoefficient))
         return true;
-    return Refuse("Demand points weren't be added! " + petID + " " + demandID);
+    return Refuse("[" + GetType().FullName() + "] Demand points weren't be added! " + petID + " " + demandID);
 }
 
 bool PetDemandQuestResourcesHandler::Refuse(const std::string& why) const {
-    Console::Warning("[" + GetType().FullName() + "] " + why);
+    Console::Warning(why);
     return false;
 }
 
