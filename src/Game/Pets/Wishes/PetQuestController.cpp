@@ -18,12 +18,16 @@ void PetQuestController::Construct(PetsQuestsSource& petsQuestsSource, QuestsMan
 
 void PetQuestController::WhenEnabled() {
     _petsQuestsSource->OnQuestsChanged.Add(this, &PetQuestController::UpdateQuests);
-    _petsQuestsSource->OnQuestDestroyed.Add(this, [this](PetQuestModel& model) { UpdateQuests(model.PetID); });
+    _petsQuestsSource->OnQuestDestroyed.Add(this, &PetQuestController::HandleOnQuestDestroyed);
 }
 
 void PetQuestController::WhenDisabled() {
     _petsQuestsSource->OnQuestsChanged.RemoveAll(this);
     _petsQuestsSource->OnQuestDestroyed.RemoveAll(this);
+}
+
+void PetQuestController::HandleOnQuestDestroyed(PetQuestModel& model) {
+    UpdateQuests(model.PetID);
 }
 
 void PetQuestController::SetData(Pet* pet) {

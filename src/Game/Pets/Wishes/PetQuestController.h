@@ -40,6 +40,7 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
 
+    void HandleOnQuestDestroyed(PetQuestModel& model);
     void UpdateQuests(const std::string& petID);
     void UpdateDemand();
 
