@@ -1,20 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "Engine/Object/Object.h"
-#include "Engine/Object/OrderedSet.h"
+#include "Engine/Object/OrderedMap.h"
 
 namespace Fernhollow::Engine {
 
 /// Replaces several files of one folder as a whole: after a kill at any moment, `Recover` leaves all of them old or
 /// all of them new. Without that, a price could be saved and its goods not.
 ///
-/// Each text goes to a draft first. A list of the drafts is the point of no return; renaming them can be finished
-/// later.
+/// Each text goes to a draft first. A list of the drafts, with a fingerprint of each text, is the point of no return;
+/// putting them in place can be finished later. A draft and its file trade places, so the old file stays behind as
+/// the next draft and is overwritten then: the disk neither makes nor frees a file in a pass, which on a journalling
+/// file system costs far more than the writing.
 class FileBatch {
 public:
     /// Finishes a batch that was cut short after its point of no return. Call it before reading the folder.
@@ -28,7 +31,7 @@ public:
 
 private:
     std::filesystem::path _folder;
-    OrderedSet<std::string> _names;
+    OrderedMap<std::string, uint64_t> _fingerprints;
     std::error_code _lackOfRoom;
 };
 
