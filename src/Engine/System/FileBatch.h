@@ -23,14 +23,15 @@ public:
     /// Finishes a batch that was cut short after its point of no return. Call it before reading the folder.
     static void Recover(const std::filesystem::path& folder);
 
-    explicit FileBatch(std::filesystem::path folder) : _folder(std::move(folder)) {}
+    /// The folder is not copied, so that a batch with nothing to write costs nothing: it has to outlive the batch.
+    explicit FileBatch(const std::filesystem::path& folder) : _folder(folder) {}
 
     /// A failure throws, and leaves that file out of the batch. If it was for lack of room, `Commit` fails too.
     void Add(const std::string& name, std::string_view text);
     void Commit();
 
 private:
-    std::filesystem::path _folder;
+    const std::filesystem::path& _folder;
     OrderedMap<std::string, uint64_t> _fingerprints;
     std::error_code _lackOfRoom;
 };

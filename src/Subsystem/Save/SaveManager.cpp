@@ -69,6 +69,7 @@ std::optional<std::string> TryRead(const fs::path& file) {
 SaveManager::SaveManager(LazyList<ISaveEntity> entities, AssetsManager& assetsManager)
     : _entities(std::move(entities)),
       _settings(assetsManager.RequireModuleSettings<SaveSettings>()),
+      _folder(GetDirectoryPath(_settings.SaveDirectoryName)),
       _key(KeyOf(_settings)),
       _errorsAtStart(Console::ErrorCount()) {
     Guarded([this] { FileBatch::Recover(GetDirectoryPath(_settings.SaveDirectoryName)); });
@@ -120,7 +121,7 @@ void SaveManager::SaveOwners() {
     const std::vector<ISaveEntity*>& owners = *_entities;
     const int failedBefore = _failedWrites;
     std::vector<ISaveEntity*> saved;
-    _pass.emplace(GetDirectoryPath(_settings.SaveDirectoryName));
+    _pass.emplace(_folder);
     for (ISaveEntity* owner : owners) {
         Guarded([&] {
             if (SaveOwner(*owner)) saved.push_back(owner);

@@ -88,6 +88,8 @@ private:
 
     LazyList<ISaveEntity> _entities;
     const SaveSettings& _settings;
+    /// Made once, as every autosave needs it and most have nothing to write.
+    const std::filesystem::path _folder;
     std::string _key;
     int _errorsAtStart;
     OrderedSet<const Object*> _lockedBy;
