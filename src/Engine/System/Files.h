@@ -11,7 +11,8 @@ namespace Fernhollow::Engine::Files {
 
 std::string Read(const std::filesystem::path& file);
 
-/// Writes a file that is to be renamed over another. A failure leaves no part of it behind.
+/// Writes a file that is to take the place of another, over an old draft when there is one. A failure leaves no part
+/// of it behind.
 void WriteDraft(const std::filesystem::path& draft, std::string_view text);
 
 /// Replaces the file so that a kill or a full disk at any moment leaves the old or the new one, whole. Creates the

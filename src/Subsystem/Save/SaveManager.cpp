@@ -1,5 +1,8 @@
 #include "Subsystem/Save/SaveManager.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include <fmt/format.h>
 
 #include "Architecture/Logger/Log.h"
@@ -19,6 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* MetadataName = "Metadata";
+/// The copies of one file that are kept, so that a file damaged again and again cannot fill the disk.
+constexpr size_t BackupsKept = 10;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string KeyOf(const SaveSettings& settings) {
@@ -27,9 +32,28 @@ std::string KeyOf(const SaveSettings& settings) {
     return Scrambling::ToBytes(settings.DEFAULT_SALT);
 }
 
-std::string BackupFolderName(std::string pattern, int number) {
+/// A pattern without a place for the number has it at the end.
+std::string NumberedPattern(std::string pattern) {
     if (pattern.find("{0}") == std::string::npos) pattern += ".{0}";
-    return fmt::format(fmt::runtime(pattern), number);
+    return pattern;
+}
+
+std::string BackupFolderName(const std::string& pattern, int number) {
+    return fmt::format(fmt::runtime(NumberedPattern(pattern)), number);
+}
+
+/// The number in the name of a backup folder; none for any other name.
+std::optional<int> BackupNumberOf(const std::string& anyPattern, std::string_view folder) {
+    const std::string pattern = NumberedPattern(anyPattern);
+    const std::string_view before = std::string_view(pattern).substr(0, pattern.find("{0}"));
+    const std::string_view after = std::string_view(pattern).substr(before.size() + 3);
+    if (folder.size() <= before.size() + after.size() || !folder.starts_with(before) || !folder.ends_with(after))
+        return std::nullopt;
+    const std::string_view digits = folder.substr(before.size(), folder.size() - before.size() - after.size());
+    int number = 0;
+    const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (problem != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return number;
 }
 
 std::optional<std::string> TryRead(const fs::path& file) {
@@ -45,6 +69,7 @@ std::optional<std::string> TryRead(const fs::path& file) {
 SaveManager::SaveManager(LazyList<ISaveEntity> entities, AssetsManager& assetsManager)
     : _entities(std::move(entities)),
       _settings(assetsManager.RequireModuleSettings<SaveSettings>()),
+      _folder(GetDirectoryPath(_settings.SaveDirectoryName)),
       _key(KeyOf(_settings)),
       _errorsAtStart(Console::ErrorCount()) {
     Guarded([this] { FileBatch::Recover(GetDirectoryPath(_settings.SaveDirectoryName)); });
@@ -96,7 +121,7 @@ void SaveManager::SaveOwners() {
     const std::vector<ISaveEntity*>& owners = *_entities;
     const int failedBefore = _failedWrites;
     std::vector<ISaveEntity*> saved;
-    _pass.emplace(GetDirectoryPath(_settings.SaveDirectoryName));
+    _pass.emplace(_folder);
     for (ISaveEntity* owner : owners) {
         Guarded([&] {
             if (SaveOwner(*owner)) saved.push_back(owner);
@@ -198,19 +223,42 @@ void SaveManager::BackUp(const std::string& name) {
     const auto copyNumbered = [&](int number) {
         return GetDirectoryPath(BackupFolderName(_settings.BackupDirectoryNameTemplate, number)) / file.filename();
     };
+    std::vector<int> numbers = BackupNumbersOf(file.filename());
     // A file that stays damaged from start to start is kept only once.
-    int number = 1;
-    while (fs::exists(copyNumbered(number)) && !(bytes && TryRead(copyNumbered(number)) == bytes)) ++number;
-    const fs::path copy = copyNumbered(number);
+    const auto isKept = [&](int number) { return TryRead(copyNumbered(number)) == bytes; };
+    if (bytes && std::ranges::any_of(numbers, isKept)) return (void)_awaitingBackup.Remove(name);
 
-    if (bytes && !fs::exists(copy)) {
+    const int number = numbers.empty() ? 1 : numbers.back() + 1;
+    const fs::path copy = copyNumbered(number);
+    if (bytes) {
         Files::WriteAtomically(copy, *bytes);
-    } else if (!bytes && fs::exists(file)) {
+    } else if (fs::exists(file)) {
         // What cannot be read can still be given a second name.
         fs::create_directories(copy.parent_path());
         fs::create_hard_link(file, copy);
     }
     _awaitingBackup.Remove(name);
+    numbers.push_back(number);
+    for (size_t i = 0; i + BackupsKept < numbers.size(); ++i) RemoveBackup(copyNumbered(numbers[i]));
+}
+
+std::vector<int> SaveManager::BackupNumbersOf(const fs::path& fileName) const {
+    std::vector<int> numbers;
+    std::error_code noFolder;
+    for (const fs::directory_entry& entry : fs::directory_iterator(GetDirectoryPath(""), noFolder)) {
+        const auto number = BackupNumberOf(_settings.BackupDirectoryNameTemplate, entry.path().filename().string());
+        if (number && fs::exists(entry.path() / fileName)) numbers.push_back(*number);
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
+void SaveManager::RemoveBackup(const fs::path& copy) {
+    Guarded([&] {
+        fs::remove(copy);
+        Log::Info("SaveManager removed the old backup {0}", copy.string());
+        if (fs::is_empty(copy.parent_path())) fs::remove(copy.parent_path());
+    });
 }
 
 fs::path SaveManager::GetFilePath(const std::string& name) const {

@@ -21,7 +21,7 @@ class SaveSettings;
 ///
 /// Nothing is lost on the way. The files of a pass are replaced together or not at all, a failed write is tried again
 /// by the next pass, and a file that cannot be read in full is copied to a backup folder before anything can overwrite
-/// it.
+/// it. Only the newest ten copies of a file are kept.
 class SaveManager final : public IDisposable {
 public:
     SaveManager(LazyList<ISaveEntity> entities, AssetsManager& assetsManager);
@@ -82,9 +82,14 @@ private:
     void SaveMetadata();
     void SetAside(const std::string& name);
     void BackUp(const std::string& name);
+    /// The backup folders that hold a copy of the file, oldest first.
+    std::vector<int> BackupNumbersOf(const std::filesystem::path& fileName) const;
+    void RemoveBackup(const std::filesystem::path& copy);
 
     LazyList<ISaveEntity> _entities;
     const SaveSettings& _settings;
+    /// Made once, as every autosave needs it and most have nothing to write.
+    const std::filesystem::path _folder;
     std::string _key;
     int _errorsAtStart;
     OrderedSet<const Object*> _lockedBy;

@@ -53,5 +53,37 @@ TEST_F(FileBatchTest, AKillAtAnyMomentLeavesAllFilesOldOrAllNew) {
     }
 }
 
+TEST_F(FileBatchTest, ABatchThatAnOlderVersionCutShortIsFinished) {
+    for (const char* name : {"price", "goods"}) {
+        Files::WriteAtomically(DataFolder() / name, "1");
+        Files::WriteAtomically(DataFolder() / (std::string(name) + ".next"), "2");
+    }
+    Files::WriteAtomically(DataFolder() / "batch.ready", "price\ngoods\n");
+    FileBatch::Recover(DataFolder());
+    EXPECT_EQ(Files::Read(DataFolder() / "price"), "2");
+    EXPECT_EQ(Files::Read(DataFolder() / "goods"), "2");
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "batch.ready"));
+}
+
+TEST_F(FileBatchTest, AFolderInAFilesPlaceIsLeftOutAndAlone) {
+    std::filesystem::create_directories(DataFolder() / "goods" / "inside");
+    FileBatch batch(DataFolder());
+    batch.Add("price", "1");
+    EXPECT_THROW(batch.Add("goods", "1"), std::system_error);
+    batch.Add("receipt", "1");
+    batch.Commit();
+    EXPECT_TRUE(std::filesystem::is_directory(DataFolder() / "goods" / "inside"));
+    EXPECT_EQ(Files::Read(DataFolder() / "receipt"), "1");
+}
+
+TEST_F(FileBatchTest, AFileWithASecondNameKeepsItsTextThere) {
+    WriteAll(1);
+    std::filesystem::create_hard_link(DataFolder() / "price", DataFolder() / "kept");
+    WriteAll(2);
+    WriteAll(3);
+    EXPECT_EQ(Files::Read(DataFolder() / "kept"), "1");
+    EXPECT_EQ(Files::Read(DataFolder() / "price"), "3");
+}
+
 }  // namespace
 }  // namespace Fernhollow

@@ -183,6 +183,23 @@ TEST_F(SaveManagerTest, ADamagedRecordIsNotReplacedBeforeItHasBeenCopied) {
     EXPECT_EQ(ReadSave("NutSave"), Nuts(1));
 }
 
+TEST_F(SaveManagerTest, OnlyTheNewestTenCopiesOfAFileDamagedAgainAndAgainAreKept) {
+    Files::WriteAtomically(DataFolder() / "save.backup.1" / "Metadata.json", "{kept");
+    for (int damage = 1; damage <= 12; ++damage) {
+        WriteSave("NutSave", fmt::format("{{torn {}", damage));
+        Boot();
+        TakeErrors();
+        Restart();
+    }
+    for (int number = 1; number <= 12; ++number) {
+        EXPECT_EQ(fs::exists(Backup(number, "NutSave")), number > 2) << number;
+    }
+    EXPECT_EQ(Files::Read(Backup(12, "NutSave")), "{torn 12");
+    EXPECT_EQ(Files::Read(Backup(1, "Metadata")), "{kept");
+    EXPECT_FALSE(fs::exists(DataFolder() / "save.backup.2"));
+    EXPECT_THAT(Lines(), testing::Contains(HasSubstr("removed the old backup")));
+}
+
 TEST_F(SaveManagerTest, OddFilesStillLoad) {
     const std::tuple<const char*, std::string, std::vector<const char*>> cases[] = {
         {R"({"Versions":null})", R"({"count":9,"inner":null})", {}},

@@ -8,6 +8,7 @@
 #include "Engine/Object/Ref.h"
 #include "Engine/Platform/Audio/SoundStream.h"
 #include "Engine/System/Application.h"
+#include "Engine/System/Runtime.h"
 
 namespace Fernhollow::Engine {
 namespace {
@@ -31,24 +32,18 @@ void CloseStream(int, void* stream) {
 }  // namespace
 
 void SdlAudioDevice::Install() {
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    // No format changes are allowed, so streams can be mixed just as they are decoded.
-    if (started && Mix_OpenAudioDevice(SoundStream::SampleRate, AUDIO_S16SYS, SoundStream::Channels, BufferFrames,
-                                       nullptr, 0) == 0)
-        return Use(New<SdlAudioDevice>());
-
-    Console::Message(fmt::format("Playing without sound: {}", SDL_GetError()));
-    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Use(New<SdlAudioDevice>());
 }
 
 SdlAudioDevice::SdlAudioDevice() : _silence(nullptr, &Mix_FreeChunk) {
-    static std::array<Uint8, 4096> zeros{};
-    _silence.reset(Mix_QuickLoad_RAW(zeros.data(), zeros.size()));
-    Mix_AllocateChannels(ChannelCount);
     Application::Current().OnPause.Add(this, &SdlAudioDevice::SetPaused);
+    Runtime::On(Phase::Input).Add(this, &SdlAudioDevice::CheckOpened);
+    _opener = std::jthread([this] { Open(); });
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    if (_opener.joinable()) _opener.join();
+    if (_state != State::Open) return;
     Mix_HaltChannel(-1);
     _chunksByFile.clear();
     _silence.reset();
@@ -56,24 +51,72 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudioDevice::Open() {
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    // No format changes are allowed, so streams can be mixed just as they are decoded.
+    if (started && Mix_OpenAudioDevice(SoundStream::SampleRate, AUDIO_S16SYS, SoundStream::Channels, BufferFrames,
+                                       nullptr, 0) == 0) {
+        _state = State::Open;
+        return;
+    }
+    _failure = SDL_GetError();
+    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    _state = State::Failed;
+}
+
+void SdlAudioDevice::CheckOpened() {
+    const State state = _state;
+    if (state == State::Opening) return;
+    _checked = true;
+    Runtime::On(Phase::Input).Remove(this, &SdlAudioDevice::CheckOpened);
+    if (state == State::Open) return Start();
+
+    Console::Message(fmt::format("Playing without sound: {}", _failure));
+    _held.clear();
+    if (Current() == this) Use(nullptr);
+}
+
+void SdlAudioDevice::Start() {
+    static std::array<Uint8, 4096> zeros{};
+    _silence.reset(Mix_QuickLoad_RAW(zeros.data(), zeros.size()));
+    Mix_AllocateChannels(ChannelCount);
+    if (_paused) Mix_Pause(-1);
+    for (const Held& held : std::exchange(_held, {})) Begin(held.voice, *held.clip, true, held.gain);
+}
+
 IAudioDevice::Voice SdlAudioDevice::Play(const AudioClip& clip, bool loop, float gain) {
-    const int channel = Mix_GroupAvailable(-1);
-    if (channel < 0) return NoVoice;
-    Mix_Volume(channel, MixerVolume(gain));
-    if (!(clip.streamed ? PlayStreamed(channel, clip, loop) : PlayWhole(channel, clip, loop))) return NoVoice;
-    return _voices.at(channel) = ++_lastVoice;
+    if (IsOpen()) return Begin(++_lastVoice, clip, loop, gain);
+    if (_checked || !loop) return NoVoice;
+    _held.push_back({++_lastVoice, &clip, gain});
+    return _lastVoice;
 }
 
 void SdlAudioDevice::SetGain(Voice voice, float gain) {
+    if (Held* held = HeldOf(voice)) held->gain = gain;
     if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(gain));
 }
 
 void SdlAudioDevice::Stop(Voice voice) {
+    std::erase_if(_held, [voice](const Held& held) { return held.voice == voice; });
     if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
 }
 
+IAudioDevice::Voice SdlAudioDevice::Begin(Voice voice, const AudioClip& clip, bool loop, float gain) {
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) return NoVoice;
+    Mix_Volume(channel, MixerVolume(gain));
+    if (!(clip.streamed ? PlayStreamed(channel, clip, loop) : PlayWhole(channel, clip, loop))) return NoVoice;
+    return _voices.at(channel) = voice;
+}
+
+SdlAudioDevice::Held* SdlAudioDevice::HeldOf(Voice voice) {
+    const auto found = std::ranges::find(_held, voice, &Held::voice);
+    return found == _held.end() ? nullptr : &*found;
+}
+
 void SdlAudioDevice::SetPaused(bool paused) {
-    paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    _paused = paused;
+    if (IsOpen()) paused ? Mix_Pause(-1) : Mix_Resume(-1);
 }
 
 bool SdlAudioDevice::PlayWhole(int channel, const AudioClip& clip, bool loop) {

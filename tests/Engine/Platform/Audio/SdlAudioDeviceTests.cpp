@@ -24,6 +24,19 @@ protected:
         return clip;
     }
 
+    /// Runs frames until the output that `SdlAudioDevice::Install` began to open has opened or failed to.
+    void AwaitOutput() {
+        const auto opening = [] {
+            const auto* device = dynamic_cast<SdlAudioDevice*>(IAudioDevice::Current());
+            return device && device->IsOpening();
+        };
+        for (int i = 0; i < 2000 && opening(); ++i) {
+            Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_FALSE(opening());
+    }
+
     /// Whether the mixed output comes to this level.
     static bool Reaches(int level) {
         static std::atomic<int> latest;
@@ -46,6 +59,7 @@ TEST_F(SdlAudioDeviceTest, AStreamLoopsWithoutAGapOrEndsInSilence) {
 TEST_F(SdlAudioDeviceTest, MixesTwoStreamsAndAnEffectAtTheirGains) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlAudioDevice::Install();
+    AwaitOutput();
     IAudioDevice* device = IAudioDevice::Current();
     ASSERT_TRUE(device);
     const auto clip = WriteClip(std::vector<int16_t>(2000, 1024));
@@ -60,9 +74,26 @@ TEST_F(SdlAudioDeviceTest, MixesTwoStreamsAndAnEffectAtTheirGains) {
     EXPECT_TRUE(Reaches(1024 + 256 + 512));
 }
 
+TEST_F(SdlAudioDeviceTest, ALoopThatStartsBeforeTheOutputIsOpenIsHeardAtItsLatestGain) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudioDevice::Install();
+    IAudioDevice* device = IAudioDevice::Current();
+    ASSERT_TRUE(device);
+    const auto clip = WriteClip(std::vector<int16_t>(2000, 1024));
+    const auto music = device->Play(*clip, true, 1);
+    EXPECT_EQ(device->Play(*clip, false, 1), IAudioDevice::NoVoice);
+    device->Stop(device->Play(*clip, true, 1));
+    device->SetGain(music, 0.5f);
+    AwaitOutput();
+    EXPECT_TRUE(Reaches(512));
+    device->Stop(music);
+    EXPECT_TRUE(Reaches(0));
+}
+
 TEST_F(SdlAudioDeviceTest, WithoutAnOutputTheGameIsSilent) {
     setenv("SDL_AUDIODRIVER", "missing", 1);
     SdlAudioDevice::Install();
+    AwaitOutput();
     EXPECT_FALSE(IAudioDevice::Current());
 }
 
