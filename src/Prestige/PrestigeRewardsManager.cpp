@@ -5,7 +5,7 @@
 #include "Architecture/Logger/Log.h"
 #include "Core/Merge/Rewards/RewardsQueueManager.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 #include "General/Entities/EntityModel.h"
 #include "Prestige/IPrestigeProvider.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"

@@ -1,6 +1,6 @@
 #include "RangeUtils/RangeExtensions.h"
 
-#include "Engine/System/Random.h"
+#include "Engine/System/Maths/Random.h"
 
 namespace Fernhollow::RangeExtensions {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Object/Lists.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow {
 

@@ -1,7 +1,7 @@
 // The part of RecycleScroller that moves it: looping, snapping, jumps and drags.
 #include <utility>
 
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 #include "Engine/Widgets/Scrolling/ScrollView.h"
 #include "RecycleScrollerUI/RecycleScroller.h"
 

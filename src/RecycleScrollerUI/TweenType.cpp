@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 #include "Engine/Tween/Ease.h"
 
 namespace Fernhollow {

@@ -23,7 +23,7 @@
 #include "Engine/Services/Local/LocalNotifications.h"
 #include "Engine/Services/Services.h"
 #include "Engine/System/Application.h"
-#include "Engine/System/Files.h"
+#include "Engine/System/Files/Files.h"
 #include "Game/BankOffers/BankAnalyticManager.h"
 #include "Game/Rewards/RewardsManager.h"
 #include "Game/Shop/Energy/BuyEnergyManager.h"

@@ -1,4 +1,4 @@
-#include "Engine/System/Files.h"
+#include "Engine/System/Files/Files.h"
 #include "Game/Collections/CollectionsManager.h"
 #include "General/Entities/EntityModel.h"
 #include "Subsystem/Audio/SoundCoreManager.h"

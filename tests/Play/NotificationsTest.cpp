@@ -1,7 +1,7 @@
 #include "Core/Merge/Generators/MergeItemSpawnerCooldownBehaviour.h"
 #include "Engine/Services/Local/LocalNotifications.h"
 #include "Engine/Services/Services.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 #include "Game/Notifications/LocalNotificationManagerWrapper.h"
 #include "General/Entities/EntityInstance.h"
 #include "General/GameResources/GameResourcesManager.h"

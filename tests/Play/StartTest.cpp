@@ -7,7 +7,7 @@
 #include "Engine/Services/ICrashReporter.h"
 #include "Engine/Services/Services.h"
 #include "Engine/System/Application.h"
-#include "Engine/System/Files.h"
+#include "Engine/System/Files/Files.h"
 #include "Game/Rewards/RewardsManager.h"
 #include "General/GameResources/GameResourceDiscoveryManager.h"
 #include "General/GameResources/ResourceQuestElement.h"

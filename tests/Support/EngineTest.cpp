@@ -5,8 +5,8 @@
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/System/Application.h"
-#include "Engine/System/Clock.h"
-#include "Engine/System/Files.h"
+#include "Engine/System/Files/Files.h"
+#include "Engine/System/Time/Clock.h"
 #include "tools/bake/Data/DataBaker.h"
 
 namespace Fernhollow {

@@ -11,8 +11,8 @@
 #include "Engine/Injection/DiContainer.h"
 #include "Engine/Object/Console.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/System/Files/TemporaryFolder.h"
 #include "Engine/System/Runtime.h"
-#include "Engine/System/TemporaryFolder.h"
 
 namespace Fernhollow {
 

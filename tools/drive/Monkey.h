@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow::Drive {
 

@@ -15,8 +15,8 @@
 #include "Engine/Services/Local/LocalReachability.h"
 #include "Engine/Services/Services.h"
 #include "Engine/System/Application.h"
-#include "Engine/System/Clock.h"
-#include "Engine/System/Files.h"
+#include "Engine/System/Files/Files.h"
+#include "Engine/System/Time/Clock.h"
 #include "tools/drive/Commands.h"
 
 namespace Fernhollow::Drive {

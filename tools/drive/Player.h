@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "Engine/Platform/Graphics/Screenshots.h"
-#include "Engine/System/FolderLock.h"
-#include "Engine/System/Random.h"
+#include "Engine/System/Files/FolderLock.h"
+#include "Engine/System/Files/TemporaryFolder.h"
+#include "Engine/System/Maths/Random.h"
 #include "Engine/System/Runtime.h"
-#include "Engine/System/TemporaryFolder.h"
 #include "tools/drive/PlayerOptions.h"
 #include "tools/drive/Sight.h"
 

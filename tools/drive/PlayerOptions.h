@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "Engine/System/DateTime.h"
+#include "Engine/System/Time/DateTime.h"
 #include "tools/drive/IGameKnowledge.h"
 
 namespace Fernhollow::Drive {

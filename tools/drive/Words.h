@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 #include "tools/drive/Errors.h"
 
 namespace Fernhollow::Drive {

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "Engine/Object/Console.h"
-#include "Engine/System/Files.h"
+#include "Engine/System/Files/Files.h"
 #include "tools/drive/Game/GameKnowledge.h"
 #include "tools/drive/Player.h"
 

@@ -8,7 +8,7 @@
 #include "Architecture/Logger/LogTargets.h"
 #include "Engine/Object/Lists.h"
 #include "Engine/Object/PerRun.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 
 namespace Fernhollow {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "Architecture/Logger/LogTarget.h"
 #include "Engine/Object/Event.h"
-#include "Engine/System/Descriptor.h"
+#include "Engine/System/Files/Descriptor.h"
 
 namespace Fernhollow {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "Engine/System/Random.h"
+#include "Engine/System/Maths/Random.h"
 
 namespace Fernhollow {
 

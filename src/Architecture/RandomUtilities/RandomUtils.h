@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Engine/Object/Lists.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow {
 class SeededRandom;

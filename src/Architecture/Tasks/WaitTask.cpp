@@ -1,7 +1,7 @@
 #include "Architecture/Tasks/WaitTask.h"
 
 #include "Architecture/Events/EngineEventProvider.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 
 namespace Fernhollow {
 

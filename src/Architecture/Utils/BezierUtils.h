@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 /// Points on Bezier paths, for vectors of any size. The share `t` is not clamped.
 namespace Fernhollow::BezierUtils {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 /// Where a value lies in a range, as a share of it.
 namespace Fernhollow::MathUtils {

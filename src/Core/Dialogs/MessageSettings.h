@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Engine/Object/Ref.h"
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 #include "General/Quests/QuestElement.h"
 
 namespace Fernhollow::Engine {

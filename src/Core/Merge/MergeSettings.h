@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Engine/Object/Ref.h"
-#include "Engine/System/Curve.h"
+#include "Engine/System/Maths/Curve.h"
 #include "Subsystem/AssetsManager/ModuleSettings.h"
 
 namespace Fernhollow {

@@ -7,7 +7,7 @@
 #include "Core/Pets/Settings/PetsSettings.h"
 #include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/Save/SaveManager.h"
 

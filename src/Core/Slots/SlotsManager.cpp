@@ -5,7 +5,7 @@
 #include "Architecture/Logger/Log.h"
 #include "Core/Bank/BankTypes.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 #include "General/Quests/Exchange/ExchangeManager.h"
 #include "General/Quests/Quest.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"

@@ -4,7 +4,7 @@
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/Graphic.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 
 namespace Fernhollow::Engine {
 namespace {

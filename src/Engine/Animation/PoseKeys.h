@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/System/Affine.h"
+#include "Engine/System/Maths/Affine.h"
 #include "Engine/Tween/Ease.h"
 
 namespace Fernhollow::Engine {

@@ -9,7 +9,7 @@
 #include "Engine/Assets/Template.h"
 #include "Engine/Object/PerRun.h"
 #include "Engine/Reflection/Member.h"
-#include "Engine/System/Files.h"
+#include "Engine/System/Files/Files.h"
 
 namespace Fernhollow::Engine {
 namespace {

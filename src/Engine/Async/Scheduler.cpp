@@ -4,7 +4,7 @@
 #include "Engine/Object/Guarded.h"
 #include "Engine/Object/PerRun.h"
 #include "Engine/System/Runtime.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 
 namespace Fernhollow::Engine {
 

@@ -1,6 +1,6 @@
 #include "Engine/Async/Wait.h"
 
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 
 namespace Fernhollow::Engine {
 

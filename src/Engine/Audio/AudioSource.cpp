@@ -1,8 +1,8 @@
 #include "Engine/Audio/AudioSource.h"
 
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Math.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Maths/Math.h"
+#include "Engine/System/Time/Time.h"
 
 namespace Fernhollow::Engine {
 

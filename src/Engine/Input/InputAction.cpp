@@ -4,7 +4,7 @@
 #include "Engine/Input/InputActionShield.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/System/Runtime.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 
 namespace Fernhollow::Engine {
 

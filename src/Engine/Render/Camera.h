@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-#include "Engine/System/Affine.h"
-#include "Engine/System/Color.h"
-#include "Engine/System/Rect.h"
+#include "Engine/System/Maths/Affine.h"
+#include "Engine/System/Maths/Color.h"
+#include "Engine/System/Maths/Rect.h"
 
 namespace Fernhollow::Engine {
 

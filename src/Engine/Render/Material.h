@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Object/Asset.h"
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 
 namespace Fernhollow::Engine {
 

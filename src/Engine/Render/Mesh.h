@@ -5,7 +5,7 @@
 
 #include "Engine/Render/Batching/ConvexPolygon.h"
 #include "Engine/Render/Sprite.h"
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 
 namespace Fernhollow::Engine {
 

@@ -5,7 +5,7 @@
 #include "Engine/Object/Asset.h"
 #include "Engine/Object/Ref.h"
 #include "Engine/Render/Device/Bitmap.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow::Engine {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Engine/System/Affine.h"
-#include "Engine/System/Rect.h"
+#include "Engine/System/Maths/Affine.h"
+#include "Engine/System/Maths/Rect.h"
 
 namespace Fernhollow::Engine {
 

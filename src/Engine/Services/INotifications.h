@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "Engine/System/DateTime.h"
+#include "Engine/System/Time/DateTime.h"
 
 namespace Fernhollow::Engine {
 

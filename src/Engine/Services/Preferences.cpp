@@ -3,7 +3,7 @@
 #include "Engine/Object/PerRun.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Services/Local/ServiceFiles.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow::Engine {
 namespace {

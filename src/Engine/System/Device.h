@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Engine/System/Rect.h"
+#include "Engine/System/Maths/Rect.h"
 
 namespace Fernhollow::Engine {
 

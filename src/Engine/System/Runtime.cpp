@@ -4,9 +4,9 @@
 
 #include "Engine/Object/PerRun.h"
 #include "Engine/System/Application.h"
-#include "Engine/System/Clock.h"
-#include "Engine/System/Random.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Maths/Random.h"
+#include "Engine/System/Time/Clock.h"
+#include "Engine/System/Time/Time.h"
 
 namespace Fernhollow::Engine {
 namespace {

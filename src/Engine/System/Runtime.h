@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "Engine/Object/Event.h"
-#include "Engine/System/DateTime.h"
+#include "Engine/System/Time/DateTime.h"
 
 namespace Fernhollow::Engine {
 

@@ -1,7 +1,7 @@
 // Tweens of how things look. Brings in `Tweens.h` too.
 #pragma once
 
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 #include "Engine/Tween/Tweens.h"
 
 namespace Fernhollow::Engine {

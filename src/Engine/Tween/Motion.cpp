@@ -1,7 +1,7 @@
 #include "Engine/Tween/Motion.h"
 
-#include "Engine/System/Math.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Maths/Math.h"
+#include "Engine/System/Time/Time.h"
 #include "Engine/Tween/TweenRunner.h"
 
 namespace Fernhollow::Engine {

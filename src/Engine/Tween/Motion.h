@@ -2,7 +2,7 @@
 
 #include "Engine/Object/Event.h"
 #include "Engine/Object/Ref.h"
-#include "Engine/System/Curve.h"
+#include "Engine/System/Maths/Curve.h"
 #include "Engine/Tween/Ease.h"
 
 namespace Fernhollow::Engine {

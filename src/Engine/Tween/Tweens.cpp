@@ -1,7 +1,7 @@
 #include "Engine/Tween/Tweens.h"
 
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/System/Random.h"
+#include "Engine/System/Maths/Random.h"
 
 namespace Fernhollow::Engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "Engine/Object/Guarded.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 #include "Engine/Tween/Motion.h"
 
 namespace Fernhollow::Engine {

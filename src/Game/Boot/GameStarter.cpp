@@ -9,7 +9,7 @@
 #include "Engine/Services/ISocial.h"
 #include "Engine/Services/Services.h"
 #include "Engine/System/Application.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 #include "Game/Shop/BramblePurchaseManager.h"
 #include "General/Tutorials/TutorialsManager.h"
 #include "Subsystem/Analytics/AnalyticManager.h"

@@ -4,7 +4,7 @@
 
 #include "Core/Merge/Rewards/MergeDiscoveryManager.h"
 #include "Engine/Scene/ComponentPool.h"
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 #include "General/Quests/QuestElement.h"
 
 namespace Fernhollow::Engine {

@@ -9,7 +9,7 @@
 #include "Engine/Platform/Window/GameWindow.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/System/Application.h"
-#include "Engine/System/FolderLock.h"
+#include "Engine/System/Files/FolderLock.h"
 #include "Engine/System/Runtime.h"
 
 namespace Fernhollow {

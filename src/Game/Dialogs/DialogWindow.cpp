@@ -4,7 +4,7 @@
 #include "Core/Dialogs/DialogsManager.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Controls/Button.h"
 #include "Game/Buildings/BuildingsManager.h"

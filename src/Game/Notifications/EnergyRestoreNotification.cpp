@@ -1,7 +1,7 @@
 #include "Game/Notifications/EnergyRestoreNotification.h"
 
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 #include "General/GameResources/GameResourcesManager.h"
 #include "General/GameResources/Logic/RegeneratedResource.h"
 #include "Subsystem/Timers/Timer.h"

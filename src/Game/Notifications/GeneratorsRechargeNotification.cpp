@@ -7,7 +7,7 @@
 #include "Core/Merge/Items/IStoredItems.h"
 #include "Core/Merge/Items/MergeItemBaseBehaviour.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 #include "General/Entities/EntityInstance.h"
 #include "Subsystem/Timers/Timer.h"
 

@@ -1,7 +1,7 @@
 #include "Game/Notifications/PrestigeNotifications.h"
 
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 #include "Prestige/PrestigeManager.h"
 #include "Prestige/PrestigeRewardsManager.h"
 

@@ -6,7 +6,7 @@
 #include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/System/Random.h"
+#include "Engine/System/Maths/Random.h"
 
 namespace Fernhollow {
 

@@ -1,7 +1,7 @@
 #include "General/FreeTickets/FreeTicketsManager.h"
 
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 #include "General/FreeTickets/FreeTicketsSettings.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/Save/SaveManager.h"

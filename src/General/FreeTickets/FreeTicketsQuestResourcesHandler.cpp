@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 #include "General/FreeTickets/FreeTicketQuestElement.h"
 #include "General/FreeTickets/FreeTicketsManager.h"
 

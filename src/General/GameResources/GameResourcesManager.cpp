@@ -5,7 +5,7 @@
 
 #include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 #include "General/GameResources/GameResourcesSettings.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/Save/SaveManager.h"

@@ -5,7 +5,7 @@
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Render/Graphics/Image.h"
 #include "Engine/Render/Graphics/SpriteRenderer.h"
-#include "Engine/System/Random.h"
+#include "Engine/System/Maths/Random.h"
 #include "Engine/Tween/Tweens.h"
 #include "General/GameResources/ResourceQuestElement.h"
 #include "General/Quests/IQuestIconHolder.h"

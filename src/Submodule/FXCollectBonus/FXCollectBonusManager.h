@@ -6,7 +6,7 @@
 #include "Architecture/Pooling/IObjectsPool.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Object/OrderedMap.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 #include "Engine/Tween/Sequence.h"
 #include "General/GameResources/GameResourceType.h"
 #include "Subsystem/FX/AnimationSlots.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Object/Object.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow {
 

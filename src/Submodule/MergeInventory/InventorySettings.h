@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Architecture/IDUtils/IDBinding.h"
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 #include "General/Quests/QuestElement.h"
 #include "Subsystem/AssetsManager/ModuleSettings.h"
 

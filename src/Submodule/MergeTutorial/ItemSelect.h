@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 #include "General/Tutorials/Targets/UISingleTargetSettings.h"
 
 namespace Fernhollow {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 #include "Engine/Tween/Tween.h"
 #include "Submodule/MergeView/Effects/EffectPool.h"
 #include "Subsystem/FX/AnimationSlots.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Engine/Input/InputAction.h"
-#include "Engine/System/Curve.h"
+#include "Engine/System/Maths/Curve.h"
 #include "Submodule/MergeView/Hints/MergeTipLogic.h"
 #include "Subsystem/AssetsManager/ModuleSettings.h"
 

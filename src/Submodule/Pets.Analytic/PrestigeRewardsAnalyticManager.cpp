@@ -3,7 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 #include "General/Entities/EntityModel.h"
 #include "Subsystem/Save/SaveManager.h"
 

@@ -5,9 +5,9 @@
 
 #include "Architecture/Collections/KeyDictionary.h"
 #include "Engine/Object/Asset.h"
-#include "Engine/System/Curve.h"
-#include "Engine/System/Gradient.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Curve.h"
+#include "Engine/System/Maths/Gradient.h"
+#include "Engine/System/Maths/Math.h"
 #include "Engine/Tween/Sequence.h"
 #include "Subsystem/FX/AnimationSlots.h"
 #include "Subsystem/FX/CurveTypes.h"

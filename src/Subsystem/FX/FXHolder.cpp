@@ -7,7 +7,7 @@
 #include "Engine/Render/Effects/Trail.h"
 #include "Engine/Render/Graphics/Image.h"
 #include "Engine/Render/Graphics/SpriteRenderer.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 
 namespace Fernhollow {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Object/Ref.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 #include "Engine/Tween/Sequence.h"
 
 namespace Fernhollow {

@@ -4,7 +4,7 @@
 #include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Reflection/WholeNumber.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 
 namespace Fernhollow {
 

@@ -2,8 +2,8 @@
 
 #include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Clock.h"
-#include "Engine/System/Random.h"
+#include "Engine/System/Maths/Random.h"
+#include "Engine/System/Time/Clock.h"
 
 namespace Fernhollow {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Reflection/Type.h"
-#include "Engine/System/DateTime.h"
+#include "Engine/System/Time/DateTime.h"
 
 namespace Fernhollow {
 

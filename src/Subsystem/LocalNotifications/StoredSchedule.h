@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "Engine/System/DateTime.h"
+#include "Engine/System/Time/DateTime.h"
 
 namespace Fernhollow {
 

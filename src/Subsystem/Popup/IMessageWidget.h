@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Object/Object.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow {
 

@@ -1,7 +1,7 @@
 #include "Subsystem/Save/AutoSaveManager.h"
 
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/Save/SaveManager.h"
 #include "Subsystem/Save/SaveSettings.h"

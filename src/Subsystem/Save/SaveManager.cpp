@@ -11,7 +11,7 @@
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Serialization/Json.h"
 #include "Engine/System/Application.h"
-#include "Engine/System/Files.h"
+#include "Engine/System/Files/Files.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/Save/SaveSettings.h"
 #include "Subsystem/Save/Scrambling.h"

@@ -8,7 +8,7 @@
 #include "Engine/Object/OrderedSet.h"
 #include "Engine/Reflection/Member.h"
 #include "Engine/Reflection/Resolver.h"
-#include "Engine/System/FileBatch.h"
+#include "Engine/System/Files/FileBatch.h"
 #include "Subsystem/Save/ISaveEntity.h"
 #include "Subsystem/Save/SaveData.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 #include "Engine/Widgets/Layout/Layout.h"
 #include "Engine/Widgets/Scrolling/ScrollView.h"
 

@@ -4,7 +4,7 @@
 
 #include "Architecture/Patterns/SingletonAsset.h"
 #include "Engine/Object/OrderedMap.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow {
 

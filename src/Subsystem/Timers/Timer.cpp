@@ -4,7 +4,7 @@
 
 #include "Architecture/Events/EngineEventProvider.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 
 namespace Fernhollow {
 namespace {

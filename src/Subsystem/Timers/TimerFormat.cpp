@@ -1,6 +1,6 @@
 #include "Subsystem/Timers/TimerFormat.h"
 
-#include "Engine/System/TimeSpan.h"
+#include "Engine/System/Time/TimeSpan.h"
 #include "Subsystem/Localize/LocalizationExtensions.h"
 
 namespace Fernhollow::TimerFormat {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Engine/System/DateTime.h"
+#include "Engine/System/Time/DateTime.h"
 
 namespace Fernhollow {
 

@@ -4,7 +4,7 @@
 
 #include "Architecture/Patterns/MultiEnum.h"
 #include "Engine/Object/OrderedMap.h"
-#include "Engine/System/Curve.h"
+#include "Engine/System/Maths/Curve.h"
 #include "Subsystem/AssetsManager/ModuleSettings.h"
 #include "Subsystem/AssetsManager/ReferencedAsset.h"
 #include "Subsystem/UI/Bubbles/UIBubble.h"

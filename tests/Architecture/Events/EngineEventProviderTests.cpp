@@ -1,6 +1,6 @@
 #include "Architecture/Events/EngineEventProvider.h"
 #include "Engine/System/Application.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Fernhollow {

@@ -1,6 +1,6 @@
 #include "Architecture/Logger/Log.h"
 #include "Architecture/Logger/LogTargets.h"
-#include "Engine/System/Files.h"
+#include "Engine/System/Files/Files.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Fernhollow {

@@ -2,7 +2,7 @@
 #include "Architecture/Tasks/LoadingSceneTask.h"
 #include "Architecture/Tasks/TaskQueue.h"
 #include "Architecture/Tasks/WaitTask.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Fernhollow {

@@ -1,7 +1,7 @@
 #include "Core/Merge/Droppers/MergeItemDropperCooldownBehaviour.h"
 #include "Core/Merge/Generators/MergeItemSpawnerCooldownBehaviour.h"
 #include "Core/Merge/Generators/MergeItemSpawnerCumulativeBehaviour.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 #include "tests/Core/Merge/Support/MergeTest.h"
 
 namespace Fernhollow {

@@ -3,7 +3,7 @@
 #include "Core/Merge/Selling/MergeSellItemsManager.h"
 #include "Engine/Object/Lists.h"
 #include "Engine/Serialization/Json.h"
-#include "Engine/System/Random.h"
+#include "Engine/System/Maths/Random.h"
 #include "tests/Core/Merge/Support/MergeTest.h"
 
 namespace Fernhollow {

@@ -2,7 +2,7 @@
 #include "Engine/Assets/TextAsset.h"
 #include "Engine/Object/OrderedMap.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 #include "tests/Support/EngineTest.h"
 #include "tools/bake/Data/DataBaker.h"
 

@@ -1,5 +1,5 @@
 #include "Engine/Async/Task.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Fernhollow {

@@ -1,6 +1,6 @@
 #include "Engine/Reflection/Copier.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Fernhollow {

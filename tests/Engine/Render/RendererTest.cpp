@@ -2,7 +2,7 @@
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/Graphics/Image.h"
 #include "Engine/System/Device.h"
-#include "Engine/System/Random.h"
+#include "Engine/System/Maths/Random.h"
 #include "tests/Engine/Render/RenderTest.h"
 
 namespace Fernhollow {

@@ -8,8 +8,8 @@
 #include "Engine/Services/Local/ServiceFiles.h"
 #include "Engine/Services/Preferences.h"
 #include "Engine/Services/Services.h"
-#include "Engine/System/Clock.h"
-#include "Engine/System/Files.h"
+#include "Engine/System/Files/Files.h"
+#include "Engine/System/Time/Clock.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Fernhollow {

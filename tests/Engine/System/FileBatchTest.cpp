@@ -4,9 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Engine/System/FileBatch.h"
-#include "Engine/System/Files.h"
-#include "Engine/System/Random.h"
+#include "Engine/System/Files/FileBatch.h"
+#include "Engine/System/Files/Files.h"
+#include "Engine/System/Maths/Random.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Fernhollow {

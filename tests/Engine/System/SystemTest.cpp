@@ -1,10 +1,10 @@
 #include <climits>
 
-#include "Engine/System/Clock.h"
-#include "Engine/System/Curve.h"
-#include "Engine/System/Files.h"
-#include "Engine/System/FolderLock.h"
-#include "Engine/System/Random.h"
+#include "Engine/System/Files/Files.h"
+#include "Engine/System/Files/FolderLock.h"
+#include "Engine/System/Maths/Curve.h"
+#include "Engine/System/Maths/Random.h"
+#include "Engine/System/Time/Clock.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Fernhollow {

@@ -1,5 +1,5 @@
 #include "Engine/Async/Task.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 #include "Engine/Tween/TweenRunner.h"
 #include "Engine/Tween/Tweens.h"
 #include "tests/Support/EngineTest.h"

@@ -1,6 +1,6 @@
 #include <climits>
 
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 #include "General/GameResources/Logic/ExperienceResource.h"
 #include "General/GameResources/Logic/RegeneratedResource.h"
 #include "tests/General/Support/EconomyTest.h"

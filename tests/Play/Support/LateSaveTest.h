@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/System/Application.h"
-#include "Engine/System/Files.h"
+#include "Engine/System/Files/Files.h"
 #include "tests/Play/Support/PlayTest.h"
 
 namespace Fernhollow {

@@ -11,7 +11,7 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Object/Console.h"
 #include "Engine/System/Application.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 #include "General/Entities/EntityInstance.h"
 #include "General/Entities/EntityModel.h"
 #include "General/GameResources/GameResourcesManager.h"

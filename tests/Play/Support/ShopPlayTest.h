@@ -5,7 +5,7 @@
 #include "Engine/Assets/AssetLibrary.h"
 #include "Engine/Object/Console.h"
 #include "Engine/Object/Lists.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/Save/SaveManager.h"
 #include "Subsystem/UI/UIManager.h"

@@ -4,7 +4,7 @@
 #include "Engine/Services/Local/LocalNotifications.h"
 #include "Engine/Services/Services.h"
 #include "Engine/System/Application.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 #include "Subsystem/LocalNotifications/BuiltInNotifications.h"
 #include "Subsystem/LocalNotifications/Centers/NotificationCenterForAndroid.h"
 #include "Subsystem/LocalNotifications/Centers/NotificationCenterForEditor.h"

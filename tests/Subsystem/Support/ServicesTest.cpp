@@ -2,7 +2,7 @@
 
 #include "Architecture/Logger/Log.h"
 #include "Engine/Object/Lists.h"
-#include "Engine/System/Files.h"
+#include "Engine/System/Files/Files.h"
 #include "Subsystem/AssetsManager/AssetsSettings.h"
 #include "Subsystem/Loader/LoaderManager.h"
 #include "Subsystem/Loader/LoaderSettings.h"

@@ -1,4 +1,4 @@
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 #include "Subsystem/Timers/GlobalTimersManager.h"
 #include "tests/Subsystem/Support/ServicesTest.h"
 

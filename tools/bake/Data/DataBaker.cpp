@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "Engine/System/Files.h"
+#include "Engine/System/Files/Files.h"
 #include "tools/bake/Data/TemplateExpander.h"
 
 namespace Fernhollow::Bake {

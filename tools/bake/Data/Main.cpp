@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "Engine/System/Files.h"
+#include "Engine/System/Files/Files.h"
 #include "tools/bake/Data/DataBaker.h"
 
 int main(int count, char** arguments) {

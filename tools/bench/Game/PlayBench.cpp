@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 #include "Subsystem/Save/SaveManager.h"
 #include "tools/bench/Game/FrameMeter.h"
 #include "tools/bench/Game/LateGame.h"

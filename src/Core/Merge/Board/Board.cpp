@@ -7,7 +7,7 @@
 #include "Core/Merge/Items/ItemsManager.h"
 #include "Core/Merge/Items/MergeItemBaseBehaviour.h"
 #include "Engine/Object/Lists.h"
-#include "Engine/System/Random.h"
+#include "Engine/System/Maths/Random.h"
 
 namespace Fernhollow {
 

@@ -3,7 +3,7 @@
 #include "Core/Merge/Board/Board.h"
 #include "Core/Merge/Items/ItemsManager.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Random.h"
+#include "Engine/System/Maths/Random.h"
 
 namespace Fernhollow {
 

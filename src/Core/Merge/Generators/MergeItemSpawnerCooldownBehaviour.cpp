@@ -2,7 +2,7 @@
 
 #include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 
 namespace Fernhollow {
 

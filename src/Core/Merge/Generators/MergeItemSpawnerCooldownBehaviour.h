@@ -3,7 +3,7 @@
 #include "Core/Merge/Generators/IMergeItemSpawner.h"
 #include "Core/Merge/Generators/MergeItemSpawnerBaseSettings.h"
 #include "Core/Merge/Sources/RechargeBehaviour.h"
-#include "Engine/System/DateTime.h"
+#include "Engine/System/Time/DateTime.h"
 #include "Subsystem/Save/SaveObject.h"
 
 namespace Fernhollow {

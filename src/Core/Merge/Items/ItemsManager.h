@@ -7,7 +7,7 @@
 #include "Core/Merge/Board/MergeSaveData.h"
 #include "Engine/Object/Event.h"
 #include "Engine/Reflection/Resolver.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 #include "General/GameResources/GameResourceType.h"
 
 namespace Fernhollow {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "Architecture/Patterns/MultiEnum.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow {
 

@@ -11,7 +11,7 @@
 #include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Render/Sprite.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow {
 

@@ -6,7 +6,7 @@
 #include "Architecture/IDUtils/IIDKeeper.h"
 #include "Engine/Object/Asset.h"
 #include "Engine/Object/Ref.h"
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 #include "RangeUtils/PointRange.h"
 
 namespace Fernhollow {

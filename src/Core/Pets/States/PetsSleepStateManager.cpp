@@ -4,7 +4,7 @@
 #include "Core/Pets/Settings/PetInteractionsSettings.h"
 #include "Core/Pets/Settings/PetsSettings.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/Save/SaveManager.h"
 

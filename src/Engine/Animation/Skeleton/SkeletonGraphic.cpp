@@ -2,7 +2,7 @@
 
 #include "Engine/Object/Console.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 
 namespace Fernhollow::Engine {
 

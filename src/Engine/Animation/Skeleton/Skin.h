@@ -5,7 +5,7 @@
 
 #include "Engine/Animation/PoseKeys.h"
 #include "Engine/Object/Ref.h"
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 
 namespace Fernhollow::Engine {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Engine/Render/Device/Bitmap.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow::Engine {
 

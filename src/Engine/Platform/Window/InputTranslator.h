@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow::Engine {
 

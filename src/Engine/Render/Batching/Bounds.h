@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "Engine/System/Affine.h"
+#include "Engine/System/Maths/Affine.h"
 
 namespace Fernhollow::Engine {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Random.h"
+#include "Engine/System/Maths/Random.h"
 
 namespace Fernhollow::Engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "Engine/Render/Effects/Emitter.h"
 #include "Engine/Render/Graphics/WorldGraphic.h"
-#include "Engine/System/Curve.h"
-#include "Engine/System/Gradient.h"
+#include "Engine/System/Maths/Curve.h"
+#include "Engine/System/Maths/Gradient.h"
 
 namespace Fernhollow::Engine {
 

@@ -1,7 +1,7 @@
 #include "Engine/Render/Effects/Trail.h"
 
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 
 namespace Fernhollow::Engine {
 

@@ -4,7 +4,7 @@
 
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Services/Local/ServiceFiles.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 
 namespace Fernhollow::Engine {
 namespace {

@@ -9,8 +9,8 @@
 #include "Engine/Object/PerRun.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/System/Application.h"
-#include "Engine/System/Clock.h"
-#include "Engine/System/Files.h"
+#include "Engine/System/Files/Files.h"
+#include "Engine/System/Time/Clock.h"
 
 namespace Fernhollow::Engine::ServiceFiles {
 namespace {

@@ -13,7 +13,7 @@
 #include "Engine/Services/Services.h"
 #include "Engine/Services/Store/PurchasePrompt.h"
 #include "Engine/Services/Store/StoreListing.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 
 namespace Fernhollow::Engine {
 namespace {

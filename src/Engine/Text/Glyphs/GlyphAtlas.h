@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "Engine/Render/Texture.h"
-#include "Engine/System/Rect.h"
+#include "Engine/System/Maths/Rect.h"
 #include "Engine/Text/Glyphs/IGlyphRasterizer.h"
 
 namespace Fernhollow::Engine {

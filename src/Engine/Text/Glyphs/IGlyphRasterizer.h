@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Render/Device/Bitmap.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow::Engine {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Object/Ref.h"
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 #include "Engine/Text/Glyphs/IGlyphRasterizer.h"
 
 namespace Fernhollow::Engine {

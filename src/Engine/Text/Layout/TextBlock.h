@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/System/Rect.h"
+#include "Engine/System/Maths/Rect.h"
 #include "Engine/Text/Layout/Paragraph.h"
 #include "Engine/Text/TextStyle.h"
 

@@ -4,7 +4,7 @@
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/Graphics/Image.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 #include "Engine/Text/Label.h"
 
 namespace Fernhollow::Engine {

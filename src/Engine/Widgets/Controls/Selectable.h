@@ -5,7 +5,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Input/PointerHandlers.h"
 #include "Engine/Scene/Component.h"
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 
 namespace Fernhollow::Engine {
 

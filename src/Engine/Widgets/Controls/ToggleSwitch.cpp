@@ -2,7 +2,7 @@
 
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 
 namespace Fernhollow::Engine {
 namespace {

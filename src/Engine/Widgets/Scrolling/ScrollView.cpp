@@ -3,7 +3,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 #include "Engine/Widgets/Controls/Slider.h"
 #include "Engine/Widgets/Layout/Layout.h"
 

@@ -6,7 +6,7 @@
 #include "Engine/Input/PointerHandlers.h"
 #include "Engine/Object/Event.h"
 #include "Engine/Scene/Component.h"
-#include "Engine/System/Rect.h"
+#include "Engine/System/Maths/Rect.h"
 #include "Engine/Widgets/Layout/Axis.h"
 
 namespace Fernhollow::Engine {

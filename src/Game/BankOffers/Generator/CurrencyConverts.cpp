@@ -2,7 +2,7 @@
 
 #include "Architecture/Logger/Log.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
 
 namespace Fernhollow {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Scene/Component.h"
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 
 namespace Fernhollow::Engine {
 class Button;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 #include "Game/Pets/Evolution/GiftProgress.h"
 #include "Game/Pets/HUD/BannerView.h"
 

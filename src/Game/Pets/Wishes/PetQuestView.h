@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 #include "Game/Pets/Wishes/PetQuestRequireElement.h"
 
 namespace Fernhollow::Engine {

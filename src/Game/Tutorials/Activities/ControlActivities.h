@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 #include "General/Tutorials/Activities/TutorialActivityBehaviour.h"
 #include "General/Tutorials/Targets/UISingleTargetSettings.h"
 

@@ -1,7 +1,7 @@
 #include "General/GameResources/Logic/AccumulatedResource.h"
 
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow {
 

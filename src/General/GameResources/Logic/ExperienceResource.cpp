@@ -5,7 +5,7 @@
 #include "Architecture/Logger/Log.h"
 #include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow {
 

@@ -3,7 +3,7 @@
 #include "Architecture/Logger/Log.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Render/Sprite.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow {
 

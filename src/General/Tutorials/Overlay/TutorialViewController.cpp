@@ -4,7 +4,7 @@
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/Graphic.h"
 #include "Engine/Scene/Instantiate.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 #include "Engine/Widgets/Controls/Button.h"
 #include "General/Tutorials/Activities/TutorialViewActivity.h"
 #include "General/Tutorials/Overlay/TutorialArrowView.h"

@@ -8,7 +8,7 @@
 #include "Core/Merge/Chains/MergeChainSettings.h"
 #include "Core/Merge/Items/MergeItemBaseSettings.h"
 #include "Engine/Object/Console.h"
-#include "Engine/System/Random.h"
+#include "Engine/System/Maths/Random.h"
 #include "General/GameResources/ResourceQuestElement.h"
 
 namespace Fernhollow {

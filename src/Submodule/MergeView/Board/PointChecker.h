@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-#include "Engine/System/Rect.h"
+#include "Engine/System/Maths/Rect.h"
 
 namespace Fernhollow {
 

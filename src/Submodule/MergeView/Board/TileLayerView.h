@@ -2,7 +2,7 @@
 
 #include "Engine/Object/OrderedMap.h"
 #include "Engine/Scene/Component.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow {
 

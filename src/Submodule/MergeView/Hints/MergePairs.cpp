@@ -10,7 +10,7 @@
 #include "Engine/Object/Lists.h"
 #include "Engine/Object/OrderedMap.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Random.h"
+#include "Engine/System/Maths/Random.h"
 #include "General/Entities/EntityInstance.h"
 #include "Submodule/MergeView/MergeUtils.h"
 

@@ -8,7 +8,7 @@
 #include "Engine/Async/Wait.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Render/Graphics/Image.h"
-#include "Engine/System/Random.h"
+#include "Engine/System/Maths/Random.h"
 #include "General/Entities/EntityInstance.h"
 #include "General/GameResources/GameResourcesManager.h"
 #include "General/GameResources/ResourceQuestElement.h"

@@ -3,7 +3,7 @@
 #include "Architecture/IDUtils/IDBinding.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Scene/Component.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow {
 

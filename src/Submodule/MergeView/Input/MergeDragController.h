@@ -5,7 +5,7 @@
 #include "Engine/Object/Event.h"
 #include "Engine/Object/IDisposable.h"
 #include "Engine/Object/Ref.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow {
 

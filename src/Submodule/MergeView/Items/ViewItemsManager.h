@@ -2,7 +2,7 @@
 
 #include "Architecture/Pooling/IObjectsPool.h"
 #include "Engine/Object/Ref.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow {
 

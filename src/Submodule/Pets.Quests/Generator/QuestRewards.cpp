@@ -6,7 +6,7 @@
 #include "Core/Merge/Items/MergeItemBaseSettings.h"
 #include "Core/Pets/Model/Pet.h"
 #include "Engine/Object/Lists.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 #include "Submodule/Pets.Quests/Data/PetDemandQuestElement.h"
 #include "Submodule/Pets.Quests/Data/PetEvolutionPointsQuestElement.h"
 #include "Submodule/Pets.Quests/Generator/ChainBalance.h"

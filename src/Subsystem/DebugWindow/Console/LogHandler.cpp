@@ -1,7 +1,7 @@
 #include "Subsystem/DebugWindow/Console/LogHandler.h"
 
 #include "Engine/Object/Lists.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 
 namespace Fernhollow {
 

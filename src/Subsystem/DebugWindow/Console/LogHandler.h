@@ -5,7 +5,7 @@
 
 #include "Engine/Object/Console.h"
 #include "Engine/Object/IDisposable.h"
-#include "Engine/System/DateTime.h"
+#include "Engine/System/Time/DateTime.h"
 
 namespace Fernhollow {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Reflection/Describe.h"
 #include "Engine/System/Device.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 
 namespace Fernhollow {
 

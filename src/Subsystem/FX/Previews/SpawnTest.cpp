@@ -2,7 +2,7 @@
 
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/System/Random.h"
+#include "Engine/System/Maths/Random.h"
 #include "Subsystem/FX/Stagger.h"
 
 namespace Fernhollow {

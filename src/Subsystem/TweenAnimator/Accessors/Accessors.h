@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/System/Color.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Color.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow {
 

@@ -4,7 +4,7 @@
 
 #include "Engine/Object/Event.h"
 #include "Engine/Scene/Component.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow::Engine {
 class Button;

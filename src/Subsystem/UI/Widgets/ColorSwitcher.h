@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 
 namespace Fernhollow::Engine {
 class Graphic;

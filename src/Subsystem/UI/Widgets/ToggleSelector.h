@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/System/Curve.h"
+#include "Engine/System/Maths/Curve.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Widgets/Controls/ToggleGroup.h"
 

@@ -8,7 +8,7 @@
 #include "Core/Merge/Rules/MergeMediator.h"
 #include "Core/Merge/Selection/MergeItemUIInfoManager.h"
 #include "Core/Merge/Selling/MergeSellItemsManager.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 #include "General/Quests/Requirements/QuestRequirementsHolder.h"
 
 namespace Fernhollow {

@@ -6,7 +6,7 @@
 #include "Core/Slots/Rewards/SlotQuestHandlers.h"
 #include "Core/Slots/RoomInitializer.h"
 #include "Engine/System/Application.h"
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 #include "Modules/Tools/Commands/CommandLocator.h"
 
 namespace Fernhollow {

@@ -8,7 +8,7 @@
 #include "Engine/Platform/Window/GameWindow.h"
 #include "Engine/System/Application.h"
 #include "Engine/System/Device.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 #include "Engine/Widgets/Controls/Button.h"
 #include "tests/Support/EngineTest.h"
 

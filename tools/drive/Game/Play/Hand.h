@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow {
 class BoardCell;

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Core/Merge/Rules/MergeManager.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 #include "General/GameResources/GameResourcesManager.h"
 #include "General/GameResources/IPlayerLevelProvider.h"
 #include "General/GameResources/Logic/GameResourceLogic.h"

@@ -1,4 +1,4 @@
-#include "Engine/System/FileBatch.h"
+#include "Engine/System/Files/FileBatch.h"
 
 #include <charconv>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Object/Console.h"
-#include "Engine/System/Files.h"
+#include "Engine/System/Files/Files.h"
 
 namespace Fernhollow::Engine {
 namespace {

@@ -1,11 +1,11 @@
-#include "Engine/System/Files.h"
+#include "Engine/System/Files/Files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "Engine/Object/PerRun.h"
-#include "Engine/System/Descriptor.h"
+#include "Engine/System/Files/Descriptor.h"
 
 namespace Fernhollow::Engine::Files {
 namespace {

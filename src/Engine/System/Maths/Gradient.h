@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 
 namespace Fernhollow::Engine {
 

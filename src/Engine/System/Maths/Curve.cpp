@@ -1,4 +1,4 @@
-#include "Engine/System/Curve.h"
+#include "Engine/System/Maths/Curve.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Engine/System/Rect.h"
+#include "Engine/System/Maths/Rect.h"
 
 #include "Engine/Reflection/Describe.h"
 

@@ -1,7 +1,7 @@
-#include "Engine/System/Gradient.h"
+#include "Engine/System/Maths/Gradient.h"
 
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow::Engine {
 

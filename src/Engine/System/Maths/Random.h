@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow::Engine {
 

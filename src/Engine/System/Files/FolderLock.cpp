@@ -1,4 +1,4 @@
-#include "Engine/System/FolderLock.h"
+#include "Engine/System/Files/FolderLock.h"
 
 #include <cerrno>
 

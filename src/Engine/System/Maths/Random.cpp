@@ -1,4 +1,4 @@
-#include "Engine/System/Random.h"
+#include "Engine/System/Maths/Random.h"
 
 #include <cmath>
 

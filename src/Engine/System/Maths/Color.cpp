@@ -1,4 +1,4 @@
-#include "Engine/System/Color.h"
+#include "Engine/System/Maths/Color.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow::Engine {
 

@@ -1,4 +1,4 @@
-#include "Engine/System/TemporaryFolder.h"
+#include "Engine/System/Files/TemporaryFolder.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "Engine/System/DateTime.h"
+#include "Engine/System/Time/DateTime.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "Engine/System/Descriptor.h"
+#include "Engine/System/Files/Descriptor.h"
 
 namespace Fernhollow::Engine {
 

@@ -1,4 +1,4 @@
-#include "Engine/System/TimeSpan.h"
+#include "Engine/System/Time/TimeSpan.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 #include <cmath>
 #include <limits>

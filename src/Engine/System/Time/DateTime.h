@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/System/TimeSpan.h"
+#include "Engine/System/Time/TimeSpan.h"
 
 namespace Fernhollow::Engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/System/DateTime.h"
+#include "Engine/System/Time/DateTime.h"
 
 /// The device's wall clock, which the player can set to anything.
 namespace Fernhollow::Engine::Clock {

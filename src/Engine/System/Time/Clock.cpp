@@ -1,4 +1,4 @@
-#include "Engine/System/Clock.h"
+#include "Engine/System/Time/Clock.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,7 +1,7 @@
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 
 #include "Engine/Object/PerRun.h"
-#include "Engine/System/Math.h"
+#include "Engine/System/Maths/Math.h"
 
 namespace Fernhollow::Engine::Time {
 namespace {

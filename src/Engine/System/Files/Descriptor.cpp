@@ -1,4 +1,4 @@
-#include "Engine/System/Descriptor.h"
+#include "Engine/System/Files/Descriptor.h"
 
 #include <cerrno>
 #include <system_error>
