@@ -14,7 +14,8 @@ namespace Fernhollow::WindowProbe {
 namespace {
 
 void Report(double figure) {
-    std::cout << Mark << figure << std::endl;
+    // Flushed at once: the benchmark reads it while this process goes on.
+    std::cout << Mark << figure << std::endl;  // NOLINT(performance-avoid-endl)
 }
 
 void Send(SDL_Event event) {

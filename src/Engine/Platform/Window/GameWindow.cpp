@@ -94,6 +94,7 @@ private:
             case SDL_WINDOWEVENT_EXPOSED: return _painter.Invalidate();
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_DISPLAY_CHANGED: return Measure();
+            default: return;
         }
     }
 
