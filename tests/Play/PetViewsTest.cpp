@@ -1,5 +1,6 @@
 #include "Core/Slots/Slot.h"
 #include "Core/Slots/SlotsManager.h"
+#include "Game/Pets/HUD/DefaultView.h"
 #include "Game/Pets/Pages/ViewCreatorWidget.h"
 #include "Subsystem/MVVM/ViewModelContainer.h"
 #include "tests/Play/Support/PlayTest.h"
@@ -55,6 +56,26 @@ TEST_F(PetViews, ARoomBadgeIsMadeOnceBoundToEachRoomInTurnAndTakenAwayForNone) {
     container.SetModel(&moss);
     ASSERT_EQ(place.Children().size(), 1u);
     EXPECT_THAT(looks(), ElementsAre(false, false, false));
+}
+
+TEST_F(PetViews, APlaceholderIsLentUnderItsRowAsItWasMadeAndTakenBack) {
+    auto& pool = Get<DefaultView::Pool>();
+    SceneObject& row = Spawn("pos: [100, 200]\nsize: [600, 150]\nscale: 2");
+    DefaultView& first = pool.Spawn(row);
+    DefaultView& second = pool.Spawn(row);
+    EXPECT_NE(&first, &second);
+    for (const DefaultView* view : {&first, &second}) {
+        const SceneObject& object = view->GetObject();
+        EXPECT_EQ(object.Parent(), &row);
+        EXPECT_TRUE(object.ActiveInHierarchy());
+        EXPECT_EQ(object.LocalPosition(), Vec2(0));
+        EXPECT_EQ(object.Scale(), Vec2(1));
+    }
+
+    pool.Despawn(first);
+    EXPECT_FALSE(first.GetObject().ActiveSelf());
+    EXPECT_NE(first.GetObject().Parent(), &row);
+    EXPECT_EQ(&pool.Spawn(row), &first);
 }
 
 }  // namespace
