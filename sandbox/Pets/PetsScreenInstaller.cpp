@@ -7,6 +7,7 @@
 #include "Game/Customizations/Page/PetsScrollPool.h"
 #include "Game/Pets/Demands/PetDemandView.h"
 #include "Game/Pets/HUD/BuyEvolutionButtonModel.h"
+#include "Game/Pets/HUD/DefaultView.h"
 #include "Game/Pets/Offers/PetBuyPopupModelFactory.h"
 #include "Game/Pets/Offers/PetPreviewView.h"
 #include "Game/Pets/Pages/MovablePet.h"
@@ -43,6 +44,7 @@ void PetsScreenInstaller::InstallBindings(DiContainer& container) {
     main.BindFactory<PetQuestRequireElement::Pool>(PoolSource{_wishItemTemplate, _poolRoot});
     main.BindFactory<PetPreviewView::Pool>(PoolSource{_offerTemplate, _poolRoot});
     main.BindFactory<EmptyPetRoomView::Pool>(PoolSource{_emptyRoomTemplate, _poolRoot});
+    main.BindFactory<DefaultView::Pool>(PoolSource{_placeholderTemplate, _poolRoot});
 }
 
 DESCRIBE(PetsScreenInstaller) {
@@ -52,7 +54,8 @@ DESCRIBE(PetsScreenInstaller) {
         .Field("_demandTemplate", &PetsScreenInstaller::_demandTemplate)
         .Field("_wishItemTemplate", &PetsScreenInstaller::_wishItemTemplate)
         .Field("_offerTemplate", &PetsScreenInstaller::_offerTemplate)
-        .Field("_emptyRoomTemplate", &PetsScreenInstaller::_emptyRoomTemplate);
+        .Field("_emptyRoomTemplate", &PetsScreenInstaller::_emptyRoomTemplate)
+        .Field("_placeholderTemplate", &PetsScreenInstaller::_placeholderTemplate);
 }
 
 }  // namespace Fernhollow

@@ -19,6 +19,7 @@ private:
     Ref<SceneObject> _offerTemplate;
     Ref<SceneObject> _wishItemTemplate;
     Ref<SceneObject> _demandTemplate;
+    Ref<SceneObject> _placeholderTemplate;
 };
 
 }  // namespace Fernhollow
