@@ -47,6 +47,19 @@ TEST_F(SoundTest, AOneShotPlaysTheClipAtItsIndexAndCleansUp) {
     EXPECT_EQ(AssetService::Current().UseCount(clip), 0);
 }
 
+TEST_F(SoundTest, AOneShotAskedForAgainAtOnceStartsOnlyOnce) {
+    SoundHolder* first = Sound().TryPlayOne(SoundSlot::MergeMerge, 2);
+    EXPECT_EQ(Sound().TryPlayOne(SoundSlot::MergeMerge, 2), first);
+    EXPECT_NE(Sound().TryPlayOne(SoundSlot::MergeMerge, 3), first);
+    Sound().SetMusic(SoundSlot::MusicMainMenu);
+    Sound().SetMusic(SoundSlot::MusicMainMenu);
+    EXPECT_EQ(Holders().size(), 4u);
+
+    RunFor(2 * SoundCoreManager::EchoSeconds);
+    ASSERT_TRUE(first->IsPlaying());
+    EXPECT_NE(Sound().TryPlayOne(SoundSlot::MergeMerge, 2), first);
+}
+
 TEST_F(SoundTest, ASoundThatCannotPlayLeavesNothingBehind) {
     SoundProfile profile;
     EXPECT_EQ(Sound().PlayOne(profile, 3, true), nullptr);

@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Part of every cache key: raise it when the same notes should come out differently.
-constexpr int RenderVersion = 1;
+constexpr int RenderVersion = 2;
 
 std::vector<fs::path> NoteListsIn(const fs::path& folder) {
     std::vector<fs::path> files;

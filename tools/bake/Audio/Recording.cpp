@@ -46,7 +46,13 @@ void Recording::Trim() {
     const float silence = Peak(frames) * 0.004f;
     const auto audible = [silence](glm::vec2 frame) { return Level(frame) > silence; };
     frames.erase(std::find_if(frames.rbegin(), frames.rend(), audible).base(), frames.end());
-    frames.erase(frames.begin(), std::ranges::find_if(frames, audible));
+    // A sharp attack can leap past the threshold in one frame. A millisecond before it is kept and faded in, so that
+    // the clip starts from silence and not on a step, which would click.
+    const size_t ramp = FramesIn(0.001);
+    const auto onset = std::ranges::find_if(frames, audible);
+    frames.erase(frames.begin(), onset - std::min(onset - frames.begin(), static_cast<std::ptrdiff_t>(ramp)));
+    for (size_t i = 0; i < std::min(ramp, frames.size()); ++i)
+        frames[i] *= static_cast<float>(i) / static_cast<float>(ramp);
 }
 
 void Recording::FadeOutBy(double seconds) {

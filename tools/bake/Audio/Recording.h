@@ -19,7 +19,7 @@ struct Recording {
 
     /// Throws when there is only silence.
     void Normalize(double peakDecibels);
-    /// Drops the silence at both ends, so that an effect is heard the moment it is played.
+    /// Drops the silence at both ends, so that an effect is heard the moment it is played, and starts it from zero.
     void Trim();
     /// Ends the sound after this time at the latest, with a fade in place of a click.
     void FadeOutBy(double seconds);

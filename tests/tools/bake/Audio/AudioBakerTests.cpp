@@ -35,6 +35,15 @@ TEST(Performance, ALoopHasItsExactLengthAndRingsOverItsSeam) {
     EXPECT_GT(std::ranges::max(start, {}, [](glm::vec2 frame) { return frame.x; }).x, 0.05f);
 }
 
+TEST(Performance, AnEffectStartsAtOnceFromSilenceAndEndsFaded) {
+    const Recording effect = Perform(Score::Parse("peak -12\ncut 0.2\nvoice 115\n-:2 G5:1"), 0);
+    const float peak = std::pow(10.0f, -12.0f / 20);
+    const auto audible = std::ranges::find_if(effect.frames, [&](glm::vec2 frame) { return frame.x > peak / 10; });
+    EXPECT_LT(audible - effect.frames.begin(), Recording::FramesIn(0.005));
+    EXPECT_LT(std::abs(effect.frames.front().x), peak / 1000);
+    EXPECT_LT(std::abs(effect.frames.back().x), peak / 1000);
+}
+
 TEST(AudioBaker, ListsOneTrimmedClipForEachVariant) {
     const auto root = std::filesystem::path(testing::TempDir()) / fmt::format("audio-baker-{}", getpid());
     std::filesystem::create_directories(root / "content/audio/ui");
