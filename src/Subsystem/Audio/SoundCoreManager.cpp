@@ -2,7 +2,7 @@
 
 #include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Time.h"
+#include "Engine/System/Time/Time.h"
 #include "Engine/Tween/Tweens.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/Audio/SoundHolder.h"
