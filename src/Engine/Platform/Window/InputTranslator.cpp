@@ -52,6 +52,7 @@ void InputTranslator::Translate(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (const auto key = EditKeyOf(event.key.keysym)) input.PressKey(*key);
             break;
+        default: break;
     }
 }
 
