@@ -47,6 +47,7 @@ bool HasAnyOf(const MergeChainModel& chain, const std::vector<EntityModel*>& ite
 
 std::string Describe(const std::vector<QuestMergeChainWeighted>& chains, std::string_view weightLabel) {
     std::vector<std::string> entries;
+    entries.reserve(chains.size());
     for (const auto& [weight, chain] : chains)
         entries.push_back(fmt::format("MergeChain: {} {}{}", chain->AssetName, weightLabel, weight));
     return fmt::format("{}", fmt::join(entries, ", "));
@@ -176,6 +177,7 @@ void SelectAdditionalMergeChain(QuestGeneration& generation) {
     QuestGeneratorState& state = generation.state;
     state.SelectedMergeChain = nullptr;
     std::vector<ChainStanding> records;
+    records.reserve(generation.settings.AllMergeChainModels.size());
     for (const auto& chain : generation.settings.AllMergeChainModels)
         records.push_back({chain, CalcChainBalance(generation.args, state, *chain)});
     if (records.empty()) return;
