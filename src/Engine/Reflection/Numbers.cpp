@@ -15,12 +15,15 @@ namespace {
 template <class Action>
 auto WithWidth(const Type& type, Action action) {
     const bool isSigned = type.shape.isSigned;
+    // The branches differ in the types they pass, which the lint pass does not see.
+    // NOLINTBEGIN(bugprone-branch-clone)
     switch (type.shape.size) {
         case 1: return isSigned ? action(int8_t()) : action(uint8_t());
         case 2: return isSigned ? action(int16_t()) : action(uint16_t());
         case 4: return isSigned ? action(int32_t()) : action(uint32_t());
         default: return isSigned ? action(int64_t()) : action(uint64_t());
     }
+    // NOLINTEND(bugprone-branch-clone)
 }
 
 bool IsSingle(const Type& type) {

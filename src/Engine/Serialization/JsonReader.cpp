@@ -154,6 +154,8 @@ void JsonReader::ReadReference(const JsonNode& node, const Type& type, void* add
 
 const Type& JsonReader::ClassOf(const JsonNode& node, const Type& declared) const {
     const auto stored = node.find("__type");
+    // Types are never temporaries: they live in the registry for the whole run.
+    // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter)
     if (_mode == Mode::Save ? !Json::StoresTypeName(declared) : stored == node.end()) return declared;
 
     const std::string name = stored != node.end() && stored->is_string() ? stored->get<std::string>() : "";

@@ -154,7 +154,7 @@ void ScrollView::LateUpdate() {
 Rect ScrollView::ViewRect() const {
     const SceneObject& viewport = Viewport();
     const SceneObject& space = *_content->Parent();
-    const Rect rect = viewport.LocalRect();
+    Rect rect = viewport.LocalRect();
     // Going through the world would fail while a window is scaled to nothing.
     if (&viewport == &space) return rect;
     return {space.InverseTransformPoint(viewport.TransformPoint(rect.min)),
