@@ -7,7 +7,10 @@ namespace Fernhollow::Engine {
 
 Canvas* Canvas::RootOf(const SceneObject& object) {
     Canvas* outer = object.Parent() ? RootOf(*object.Parent()) : nullptr;
-    return outer ? outer : object.GetComponent<Canvas>();
+    if (outer) return outer;
+    // One that is switched off is kept for later and must not change how its tree is measured meanwhile.
+    Canvas* own = object.GetComponent<Canvas>();
+    return own && own->Enabled() ? own : nullptr;
 }
 
 Canvas::Canvas(const std::string& sortingLayer, int sortingOrder) : _overrideSorting(true), _fillsView(false) {

@@ -11,7 +11,7 @@ namespace Fernhollow::Engine {
 /// nested one leaves its object alone, and takes its layer and order only when it overrides sorting.
 class Canvas final : public RenderModifier {
 public:
-    /// The outermost canvas on or above the object, switched on or not.
+    /// The outermost canvas on or above the object whose own switch is on, whether its object is active or not.
     static Canvas* RootOf(const SceneObject& object);
 
     Canvas() = default;

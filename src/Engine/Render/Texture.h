@@ -13,8 +13,9 @@ namespace Fernhollow::Engine {
 class Texture final : public Asset {
 public:
     Texture() = default;
-    /// A texture for code to `Write` to. It starts as clear white, so that filtering leaves no dark rims.
-    explicit Texture(Vec2Int size) : _size(size), _bitmap(size, {255, 255, 255, 0}) {}
+    /// A texture for code to `Write` to. It starts as clear white, so that filtering leaves no dark rims. Only the rows
+    /// down to the lowest that was written are kept and sent to the device, which leaves the others undefined.
+    explicit Texture(Vec2Int size) : _size(size), _bitmap(Vec2Int(size.x, 0)) {}
 
     Vec2Int Size() const { return _size; }
 
@@ -28,6 +29,8 @@ public:
     Texture& Greyscale();
 
 private:
+    void KeepRows(int rows);
+
     friend class TextureCache;
     friend Description<Texture>;
 

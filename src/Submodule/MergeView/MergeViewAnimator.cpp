@@ -82,6 +82,20 @@ Tween MergeViewAnimator::Animate(IMergeItemView* view, AnimationSlots slot) {
     return view && profile ? Tie(*view, profile->GetFullTween(&view->InnerView())) : Tween();
 }
 
+Tween MergeViewAnimator::TipAnimation(IMergeItemView* view) {
+    const AnimationProfile* profile = _fxManager.ProfileBySlot(AnimationSlots::MergeBounceTip);
+    if (!view || !profile) return {};
+    if (view->Tip.IsPlaying()) return view->Tip;
+    view->StartAnimation();
+    if (view->Tip) return view->Tip.Restart();
+    // It stays after completing; only a kill while it plays, such as the view's return to its pool, ends it.
+    return view->Tip = profile->GetFullTween(&view->InnerView())
+                           .SetAutoKill(false)
+                           .SetTarget(*view)
+                           .OnComplete(view, &IMergeItemView::EndAnimation)
+                           .OnKill(view, &IMergeItemView::EndAnimation);
+}
+
 Tween MergeViewAnimator::Fly(EntityInstance& item, const BoardCellView& cellView, AnimationSlots slot) {
     const AnimationProfile* profile = _fxManager.ProfileBySlot(slot);
     IMergeItemView* view = IMergeItemView::Of(&item);

@@ -37,7 +37,8 @@ public:
     Tween DestroyItemViewAnimation(IMergeItemView* view) { return Animate(view, AnimationSlots::MergeDestroyCurve); }
     Tween SlotClickedAnimation(IMergeItemView* view) { return Animate(view, AnimationSlots::MergeSpawnCurve); }
     Tween TakeItemAnimation(IMergeItemView* view) { return Animate(view, AnimationSlots::MergeDestroyCurve); }
-    Tween TipAnimation(IMergeItemView* view) { return Animate(view, AnimationSlots::MergeBounceTip); }
+    /// Made once for a view and replayed, as the hint bounces the same items every few seconds.
+    Tween TipAnimation(IMergeItemView* view);
 
     /// Glides a dropped or pushed item into its cell.
     Tween BoardCellViewChangeContentAnimation(const BoardCellView& cellView, EntityInstance& item);

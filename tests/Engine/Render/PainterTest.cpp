@@ -23,12 +23,16 @@ struct RecordingDevice final : IGraphicsDevice {
         if (log.back() == "lost.qoi") throw std::runtime_error("Cannot read lost.qoi");
         return Bitmap({1, 1});
     }
-    std::unique_ptr<IDeviceTexture> CreateTexture(const Bitmap&) override { return std::make_unique<Copy>(log); }
+    std::unique_ptr<IDeviceTexture> CreateTexture(Vec2Int size, const Bitmap& top) override {
+        made.push_back(fmt::format("{}x{} from {} rows", size.x, size.y, top.size.y));
+        return std::make_unique<Copy>(log);
+    }
     void Clear(Vec2Int, Color32) override {}
     void DrawQuads(IDeviceTexture*, BlendMode, std::span<const Vertex>) override {}
     Bitmap ReadPixels() override { return {}; }
 
     std::vector<std::string> log;
+    std::vector<std::string> made;
 };
 
 class PainterTest : public RenderTest {
@@ -67,6 +71,19 @@ TEST_F(PainterTest, OnlyAFrameWithAChangeIsDrawn) {
     image.GetSprite()->texture->Write({0, 2}, Bitmap({4, 4}));
     EXPECT_TRUE(PaintFrame());
     EXPECT_THAT(_device.log, ElementsAre("rows 2+12"));
+}
+
+TEST_F(PainterTest, APageThatCodeFillsSendsOnlyTheRowsWrittenSoFar) {
+    Spawn("components: {Canvas: {}, Image: {sprite: a}}");
+    Texture& page = *SpriteNamed("a").texture;
+    page.Write({0, 3}, Bitmap({2, 2}));
+    EXPECT_TRUE(PaintFrame());
+    page.Write({1, 20}, Bitmap({2, 4}));
+    EXPECT_TRUE(PaintFrame());
+    EXPECT_THROW(page.Write({0, 99}, Bitmap({1, 2})), std::out_of_range);
+
+    EXPECT_THAT(_device.made, ElementsAre("100x100 from 5 rows"));
+    EXPECT_THAT(_device.log, ElementsAre("rows 20+4"));
 }
 
 TEST_F(PainterTest, APageIsLoadedWhenFirstSeenAtTheSizeThatSuitsTheScreen) {

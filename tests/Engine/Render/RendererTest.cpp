@@ -48,6 +48,20 @@ TEST_F(RendererTest, ARootCanvasFillsTheViewAndGrowsOnATallScreen) {
     EXPECT_EQ(PortraitArea({1920, 960}), Rect({690, 0}, {1230, 960}));
 }
 
+TEST_F(RendererTest, ASwitchedOffCanvasIsNoRootOfTheWorldBelowIt) {
+    Spawn("{components: {Camera: {orthographicSize: 9.6}}}");
+    Image& image = AddImage("a", {0, 0}, 1);
+    auto& lift = image.GetObject().AddComponent<Canvas>("Windows", 1);
+    Device::Current().screenSize = {540, 1170};
+    Frames();
+    EXPECT_EQ(Canvas::RootOf(image.GetObject()), &lift);
+    EXPECT_FLOAT_EQ(image.PixelsPerUnit(), lift.ScaleFactor());
+
+    lift.SetEnabled(false);
+    EXPECT_EQ(Canvas::RootOf(image.GetObject()), nullptr);
+    EXPECT_FLOAT_EQ(image.PixelsPerUnit(), Camera::Main().PixelsPerUnit());
+}
+
 TEST_F(RendererTest, HitsComeTopmostFirstAndObeyMasksGroupsAndCanvases) {
     SceneObject& root = Spawn(R"(
         components: {Canvas: {}}

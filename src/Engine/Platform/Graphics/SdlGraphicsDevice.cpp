@@ -52,11 +52,11 @@ Bitmap SdlGraphicsDevice::LoadBitmap(const std::filesystem::path& file) {
     return bitmap;
 }
 
-std::unique_ptr<IDeviceTexture> SdlGraphicsDevice::CreateTexture(const Bitmap& bitmap) {
+std::unique_ptr<IDeviceTexture> SdlGraphicsDevice::CreateTexture(glm::ivec2 size, const Bitmap& top) {
     auto texture = std::make_unique<SdlTexture>();
-    texture->handle = MakeTexture(*_renderer, SDL_TEXTUREACCESS_STATIC, bitmap.size);
+    texture->handle = MakeTexture(*_renderer, SDL_TEXTUREACCESS_STATIC, size);
     SDL_SetTextureScaleMode(texture->handle.get(), SDL_ScaleModeLinear);
-    texture->Update(bitmap, 0, bitmap.size.y);
+    if (const int rows = std::min(top.size.y, size.y); rows > 0) texture->Update(top, 0, rows);
     return texture;
 }
 

@@ -16,7 +16,7 @@ public:
     SdlGraphicsDevice(SDL_Window& window, Target target);
 
     Bitmap LoadBitmap(const std::filesystem::path& file) override;
-    std::unique_ptr<IDeviceTexture> CreateTexture(const Bitmap& bitmap) override;
+    std::unique_ptr<IDeviceTexture> CreateTexture(glm::ivec2 size, const Bitmap& top) override;
     void Clear(glm::ivec2 size, Color32 color) override;
     void DrawQuads(IDeviceTexture* texture, BlendMode blend, std::span<const Vertex> vertices) override;
     Bitmap ReadPixels() override;

@@ -22,7 +22,7 @@ class IDeviceTexture {
 public:
     virtual ~IDeviceTexture() = default;
 
-    /// Copies some rows from a bitmap of the texture's own size.
+    /// Copies some rows from a bitmap as wide as the texture, whose rows are numbered as the texture's.
     virtual void Update(const Bitmap& bitmap, int firstRow, int rowCount) = 0;
 };
 
@@ -33,7 +33,8 @@ public:
 
     /// Throws when the file cannot be read as a picture.
     virtual Bitmap LoadBitmap(const std::filesystem::path& file) = 0;
-    virtual std::unique_ptr<IDeviceTexture> CreateTexture(const Bitmap& bitmap) = 0;
+    /// A texture of `size` pixels whose top rows are the bitmap's, which is as wide. The rest is undefined.
+    virtual std::unique_ptr<IDeviceTexture> CreateTexture(glm::ivec2 size, const Bitmap& top) = 0;
 
     /// Starts a picture of `size` pixels.
     virtual void Clear(glm::ivec2 size, Color32 color) = 0;

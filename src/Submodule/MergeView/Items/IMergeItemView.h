@@ -45,6 +45,8 @@ public:
     Tween CurrentTween;
     /// What is carrying the view to its cell.
     Tween Flight;
+    /// The hint's bounce, kept to be played again.
+    Tween Tip;
 };
 
 /// Whether a quest asks for the item and could take it.

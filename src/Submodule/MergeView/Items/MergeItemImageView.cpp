@@ -40,12 +40,15 @@ void MergeItemImageView::EndAnimation() {
     RefreshCanvas();
 }
 
+// The canvas is made once and then only switched, so that the hint's bounce every few seconds builds nothing.
 void MergeItemImageView::RefreshCanvas() {
-    if (!_fly && !IsAnimating()) {
-        if (_canvas) std::exchange(_canvas, nullptr)->Remove();
+    const bool lifted = _fly || IsAnimating();
+    if (!lifted) {
+        if (_canvas) _canvas->SetEnabled(false);
         return;
     }
     if (!_canvas) _canvas = GetObject().AddComponent<Canvas>(_dragLayer, _dragOrder);
+    _canvas->SetEnabled(true);
     // What is carried passes over what only bounces.
     _canvas->SetSortingOrder(_fly ? _dragOrder : _dragOrder - 1);
 }
