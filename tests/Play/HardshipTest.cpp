@@ -2,7 +2,10 @@
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <nlohmann/json.hpp>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +40,46 @@ public:
 private:
     rlimit _limit{};
     void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// While this lives nothing in the folder can be made, changed, renamed or deleted, as on a disk mounted read-only.
+/// Root ignores the modes, so the files are marked immutable as well where the file system allows it.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder)) { Mark(true); }
+    ~ReadOnlyFolder() { Mark(false); }
+
+    /// False where neither marking takes, and the test has to be skipped.
+    bool Holds() const {
+        const std::filesystem::path probe = _folder / "probe";
+        const int file = open(probe.c_str(), O_WRONLY | O_CREAT, 0644);
+        if (file < 0) return true;
+        close(file);
+        std::filesystem::remove(probe);
+        return false;
+    }
+
+private:
+    void Mark(bool readOnly) const {
+        std::vector<std::filesystem::path> entries{_folder};
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(_folder)) entries.push_back(entry);
+        // Files first when marking, so that none is marked inside a folder that can no longer be listed.
+        if (readOnly) std::ranges::reverse(entries);
+        for (const auto& entry : entries) {
+            const bool isFolder = std::filesystem::is_directory(entry);
+            chmod(entry.c_str(), readOnly ? (isFolder ? 0555 : 0444) : (isFolder ? 0755 : 0644));
+            const int descriptor = open(entry.c_str(), O_RDONLY | O_NONBLOCK);
+            if (descriptor < 0) continue;
+            int flags = 0;
+            if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags = readOnly ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+                ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+            }
+            close(descriptor);
+        }
+    }
+
+    std::filesystem::path _folder;
 };
 
 /// Plays in a process of its own and kills it, as a power cut or the system would, and then looks at what is left.
@@ -158,6 +201,24 @@ TEST_F(HardshipTest, ADiskWithRoomForTheBalancesButNotForTheBoardTakesNeither) {
     Start();
     EXPECT_EQ(Balance(Coins), coins);
     EXPECT_EQ(NameAt({2, 0}), "oven_5");
+}
+
+TEST_F(HardshipTest, TheGameStartsAndPlaysOnAReadOnlyDiskAndSavesOnceItIsWritable) {
+    {
+        const ReadOnlyFolder readOnly(DataFolder());
+        if (!readOnly.Holds()) GTEST_SKIP() << "This file system lets the test write everywhere";
+        Start();
+        Run("monkey 100\nwait 4");
+        SetBalance(Coins, 123);
+        Run("wait 4");
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("SaveJsonToFile")));
+    }
+    Run("wait 4");
+    const int coins = Balance(Coins);
+    Player().Kill();
+    Start();
+    EXPECT_EQ(Balance(Coins), coins);
+    EXPECT_EQ(State().level, Level);
 }
 
 TEST_F(HardshipTest, TheClockMayBeTenYearsOutEitherWay) {
