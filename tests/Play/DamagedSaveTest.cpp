@@ -11,14 +11,22 @@ namespace {
 namespace fs = std::filesystem;
 using Tree = nlohmann::ordered_json;
 
+/// Stands for a value that is left out altogether.
+const Tree Missing(Tree::value_t::discarded);
+
 /// What a value is replaced by: nothing, the wrong type, and the right type with a value that makes no sense.
 std::vector<Tree> Spoilt(const Tree& value) {
-    if (value.is_number()) return {nullptr, "many", -7, INT32_MAX, INT64_MAX, INT64_MIN};
-    if (value.is_string()) return {nullptr, Tree::array(), "no_such_name"};
-    if (!value.is_array()) return {nullptr, 7, Tree::object()};
+    if (value.is_number()) return {Missing, nullptr, "many", -7, INT32_MAX, INT64_MAX, INT64_MIN, 1e300, -1e300};
+    if (value.is_string()) return {Missing, nullptr, Tree::array(), "", "no_such_name"};
+    if (value.is_object()) {
+        Tree stranger = value;
+        stranger["no_such_field"] = 7;
+        return {Missing, nullptr, 7, Tree::object(), stranger};
+    }
+    if (!value.is_array()) return {Missing, nullptr, 7, Tree::object()};
     Tree doubled = value;
     doubled.insert(doubled.end(), value.begin(), value.end());
-    return {nullptr, 7, doubled};
+    return {Missing, nullptr, 7, Tree::array(), doubled};
 }
 
 /// The place of every value, except that one stands for all of its kind in the same field of the same class.
@@ -55,7 +63,13 @@ protected:
 
     static std::string With(const Path& name, const Tree::json_pointer& place, const Tree& value) {
         Tree tree = Tree::parse(Files::Read(LateSave() / name));
-        tree.at(place) = value;
+        if (!value.is_discarded()) {
+            tree.at(place) = value;
+        } else if (Tree& parent = tree.at(place.parent_pointer()); parent.is_object()) {
+            parent.erase(place.back());
+        } else {
+            parent.erase(std::stoul(place.back()));
+        }
         return tree.dump();
     }
 };

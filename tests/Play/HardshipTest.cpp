@@ -297,6 +297,11 @@ TEST_F(LongHardshipTest, MonkeysOnALateSaveLeaveSavingAndInputFree) {
         Start();
         Run("monkey 1000\nwait 10");
         EXPECT_FALSE(Get<SaveManager>().IsLocked());
+        // A lesson may shut things out, and one may have begun on the way.
+        const Drive::GameState state = State();
+        if (!state.tutorial) {
+            for (const auto& [what, holders] : state.locks) EXPECT_THAT(holders, testing::IsEmpty()) << what;
+        }
         EXPECT_FALSE(Player().See().Tappables().empty());
         Stop();
     }
