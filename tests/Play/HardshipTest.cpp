@@ -121,14 +121,16 @@ protected:
         }
     }
 
-    /// Every purchase that the store has charged for has been given once, and the store holds none back.
-    void ExpectEveryPurchaseGivenOnce() {
+    /// Every purchase that the store has charged for has been given once, and the store holds none back. Gives how
+    /// many it has charged for.
+    int ExpectEveryPurchaseGivenOnce() {
         const auto ledger = ServiceFiles::Load<LocalStore::Ledger>("store.json");
         EXPECT_THAT(ledger.unfinished, testing::IsEmpty());
         const auto& granted = Get<SaveManager>().Get<GrantedPurchasesSave>().TransactionIds;
         const std::set<std::string> distinct(granted.begin(), granted.end());
         EXPECT_EQ(distinct.size(), granted.size());
         EXPECT_EQ(granted.size(), LateSavePurchases + ledger.purchases);
+        return ledger.purchases;
     }
 
     /// Lets the player buy the pack of 80 crystals, as the bank's button would.
@@ -273,6 +275,8 @@ TEST_F(LongHardshipTest, KillsAtAnyMomentOfPlayDamageNoRecordAndLoseNoPurchase) 
     const char* asked = std::getenv("FERNHOLLOW_KILLS");
     const int kills = asked ? std::atoi(asked) : 200;
     Random chance(testing::UnitTest::GetInstance()->random_seed());
+    int purchases = 0;
+    int sinceReset = 0;
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE(testing::Message() << "kill " << kill);
         options.seed = kill + 1;
@@ -282,12 +286,17 @@ TEST_F(LongHardshipTest, KillsAtAnyMomentOfPlayDamageNoRecordAndLoseNoPurchase) 
         PlayUntilKilled(fresh ? Play([this] { Advance(); }) : Play([this] { Wander(); }),
                         std::chrono::microseconds(chance.Range(0, 1'500'000)));
         ExpectWholeRecords();
-        if (!fresh) ExpectEveryPurchaseGivenOnce();
+        if (!fresh) sinceReset = ExpectEveryPurchaseGivenOnce();
         Stop();
         // The first fault is the one to look at: a damaged save complains again on every later start.
         if (HasFailure()) return;
-        if (fresh) Reset();
+        if (!fresh) continue;
+        Reset();
+        purchases += std::exchange(sinceReset, 0);
     }
+    purchases += sinceReset;
+    RecordProperty("purchases", purchases);
+    EXPECT_GT(purchases, 0);
 }
 
 TEST_F(LongHardshipTest, MonkeysOnALateSaveLeaveSavingAndInputFree) {
