@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Core/Bank/Catalogue/BankSettings.h"
+#include "Subsystem/AssetsManager/AssetsManager.h"
 #include "tests/Play/Support/LateSaveTest.h"
 
 namespace Fernhollow {
@@ -50,6 +52,8 @@ protected:
         EXPECT_NO_THROW({
             Start();
             Run("wait 0.2");
+            // The purchases that were given are not read until the next one arrives.
+            if (name == "GrantedPurchasesSave.json") Buy();
             if (name != "GameResourcesSaveData.json") EXPECT_EQ(State().level, Level);
             if (name != "MergeSaveData.json") EXPECT_EQ(NameAt({2, 0}), "oven_5");
         });
@@ -59,6 +63,14 @@ protected:
         const Path copy = DataFolder() / "save.backup.1" / name;
         EXPECT_TRUE(fs::exists(copy) && Files::Read(copy) == text) << "No copy was kept";
         return true;
+    }
+
+    /// Once the store has connected.
+    void Buy() {
+        Run("wait 0.5");
+        const auto& bank = Get<AssetsManager>().RequireModuleSettings<BankSettings>();
+        bank.BankGroupsByName.At("GroupHard")->items.front()->InvokeBuy(nullptr);
+        Run("wait 0.3\ntap name:Confirm\nwait 0.5");
     }
 
     static std::string With(const Path& name, const Tree::json_pointer& place, const Tree& value) {
@@ -86,6 +98,7 @@ TEST_F(DamagedSaveTest, WhatIsLeftOutIsReportedAndKept) {
         EXPECT_TRUE(Survive(name, With(name, Tree::json_pointer(place), value))) << place;
     }
     EXPECT_TRUE(Survive("BuildingsSaveData.json", ""));
+    EXPECT_TRUE(Survive("GrantedPurchasesSave.json", "{\"TransactionIds\":7}"));
 }
 
 TEST_F(LongDamagedSaveTest, NoValueOfAnyRecordKeepsThePlayerFromTheBoard) {
@@ -96,8 +109,6 @@ TEST_F(LongDamagedSaveTest, NoValueOfAnyRecordKeepsThePlayerFromTheBoard) {
         const Path name = file.filename();
         SCOPED_TRACE(name);
         const std::string text = Files::Read(file);
-        // This one is not read until something is bought.
-        if (name == "GrantedPurchasesSave.json") continue;
         EXPECT_TRUE(Survive(name, ""));
         EXPECT_TRUE(Survive(name, text.substr(0, text.size() / 2)));
 
