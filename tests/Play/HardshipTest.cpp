@@ -63,8 +63,6 @@ private:
     void Mark(bool readOnly) const {
         std::vector<std::filesystem::path> entries{_folder};
         for (const auto& entry : std::filesystem::recursive_directory_iterator(_folder)) entries.push_back(entry);
-        // Files first when marking, so that none is marked inside a folder that can no longer be listed.
-        if (readOnly) std::ranges::reverse(entries);
         for (const auto& entry : entries) {
             const bool isFolder = std::filesystem::is_directory(entry);
             chmod(entry.c_str(), readOnly ? (isFolder ? 0555 : 0444) : (isFolder ? 0755 : 0644));
