@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Core/Bank/Catalogue/BankSettings.h"
+#include "Subsystem/AssetsManager/AssetsManager.h"
 #include "tests/Play/Support/LateSaveTest.h"
 
 namespace Fernhollow {
@@ -11,14 +13,22 @@ namespace {
 namespace fs = std::filesystem;
 using Tree = nlohmann::ordered_json;
 
+/// Stands for a value that is left out altogether.
+const Tree Missing(Tree::value_t::discarded);
+
 /// What a value is replaced by: nothing, the wrong type, and the right type with a value that makes no sense.
 std::vector<Tree> Spoilt(const Tree& value) {
-    if (value.is_number()) return {nullptr, "many", -7, INT32_MAX, INT64_MAX, INT64_MIN};
-    if (value.is_string()) return {nullptr, Tree::array(), "no_such_name"};
-    if (!value.is_array()) return {nullptr, 7, Tree::object()};
+    if (value.is_number()) return {Missing, nullptr, "many", -7, INT32_MAX, INT64_MAX, INT64_MIN, 1e300, -1e300};
+    if (value.is_string()) return {Missing, nullptr, Tree::array(), "", "no_such_name"};
+    if (value.is_object()) {
+        Tree stranger = value;
+        stranger["no_such_field"] = 7;
+        return {Missing, nullptr, 7, Tree::object(), stranger};
+    }
+    if (!value.is_array()) return {Missing, nullptr, 7, Tree::object()};
     Tree doubled = value;
     doubled.insert(doubled.end(), value.begin(), value.end());
-    return {nullptr, 7, doubled};
+    return {Missing, nullptr, 7, Tree::array(), doubled};
 }
 
 /// The place of every value, except that one stands for all of its kind in the same field of the same class.
@@ -42,6 +52,8 @@ protected:
         EXPECT_NO_THROW({
             Start();
             Run("wait 0.2");
+            // The purchases that were given are not read until the next one arrives.
+            if (name == "GrantedPurchasesSave.json") Buy();
             if (name != "GameResourcesSaveData.json") EXPECT_EQ(State().level, Level);
             if (name != "MergeSaveData.json") EXPECT_EQ(NameAt({2, 0}), "oven_5");
         });
@@ -53,9 +65,23 @@ protected:
         return true;
     }
 
+    /// Once the store has connected.
+    void Buy() {
+        Run("wait 0.5");
+        const auto& bank = Get<AssetsManager>().RequireModuleSettings<BankSettings>();
+        bank.BankGroupsByName.At("GroupHard")->items.front()->InvokeBuy(nullptr);
+        Run("wait 0.3\ntap name:Confirm\nwait 0.5");
+    }
+
     static std::string With(const Path& name, const Tree::json_pointer& place, const Tree& value) {
         Tree tree = Tree::parse(Files::Read(LateSave() / name));
-        tree.at(place) = value;
+        if (!value.is_discarded()) {
+            tree.at(place) = value;
+        } else if (Tree& parent = tree.at(place.parent_pointer()); parent.is_object()) {
+            parent.erase(place.back());
+        } else {
+            parent.erase(std::stoul(place.back()));
+        }
         return tree.dump();
     }
 };
@@ -72,6 +98,7 @@ TEST_F(DamagedSaveTest, WhatIsLeftOutIsReportedAndKept) {
         EXPECT_TRUE(Survive(name, With(name, Tree::json_pointer(place), value))) << place;
     }
     EXPECT_TRUE(Survive("BuildingsSaveData.json", ""));
+    EXPECT_TRUE(Survive("GrantedPurchasesSave.json", "{\"TransactionIds\":7}"));
 }
 
 TEST_F(LongDamagedSaveTest, NoValueOfAnyRecordKeepsThePlayerFromTheBoard) {
@@ -82,8 +109,6 @@ TEST_F(LongDamagedSaveTest, NoValueOfAnyRecordKeepsThePlayerFromTheBoard) {
         const Path name = file.filename();
         SCOPED_TRACE(name);
         const std::string text = Files::Read(file);
-        // This one is not read until something is bought.
-        if (name == "GrantedPurchasesSave.json") continue;
         EXPECT_TRUE(Survive(name, ""));
         EXPECT_TRUE(Survive(name, text.substr(0, text.size() / 2)));
 

@@ -1,11 +1,17 @@
 #include <csignal>
+#include <set>
 #include <thread>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <nlohmann/json.hpp>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "Core/Bank/Catalogue/BankSettings.h"
+#include "Core/Bank/Store/PurchaseManager.h"
 #include "Engine/Services/Local/ServiceFiles.h"
 #include "Engine/Services/Store/LocalStore.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
@@ -36,17 +42,56 @@ private:
     void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
-using HardshipTest = LateSaveTest;
+/// While this lives nothing in the folder can be made, changed, renamed or deleted, as on a disk mounted read-only.
+/// Root ignores the modes, so the files are marked immutable as well where the file system allows it.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder)) { Mark(true); }
+    ~ReadOnlyFolder() { Mark(false); }
 
-class LongHardshipTest : public LateSaveTest {
+    /// False where neither marking takes, and the test has to be skipped.
+    bool Holds() const {
+        const std::filesystem::path probe = _folder / "probe";
+        const int file = open(probe.c_str(), O_WRONLY | O_CREAT, 0644);
+        if (file < 0) return true;
+        close(file);
+        std::filesystem::remove(probe);
+        return false;
+    }
+
+private:
+    void Mark(bool readOnly) const {
+        std::vector<std::filesystem::path> entries{_folder};
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(_folder)) entries.push_back(entry);
+        for (const auto& entry : entries) {
+            const bool isFolder = std::filesystem::is_directory(entry);
+            chmod(entry.c_str(), readOnly ? (isFolder ? 0555 : 0444) : (isFolder ? 0755 : 0644));
+            const int descriptor = open(entry.c_str(), O_RDONLY | O_NONBLOCK);
+            if (descriptor < 0) continue;
+            int flags = 0;
+            if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags = readOnly ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+                ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+            }
+            close(descriptor);
+        }
+    }
+
+    std::filesystem::path _folder;
+};
+
+/// Plays in a process of its own and kills it, as a power cut or the system would, and then looks at what is left.
+class KillTest : public LateSaveTest {
 protected:
-    /// Plays in a process of its own, which is killed this long after it has started to buy.
-    void BuyUntilKilled(std::chrono::microseconds lifetime) {
+    using Play = std::function<void()>;
+
+    /// The process is killed this long after the game has booted, and the play runs over and over until then.
+    void PlayUntilKilled(const Play& play, std::chrono::microseconds lifetime) {
         int started[2];
         ASSERT_EQ(pipe(started), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) BuyForEver(started[1]);
+        if (child == 0) PlayForEver(play, started[1]);
 
         close(started[1]);
         char nothing;
@@ -56,21 +101,76 @@ protected:
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The game ended before the kill";
     }
 
-    /// The pack holds 80 crystals.
-    [[noreturn]] void BuyForEver(int started) noexcept {
+    /// Starts again after a kill: the game complains of nothing, and every record it left still parses.
+    void ExpectWholeRecords() {
+        Start();
+        Run("wait 0.5");
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {
+            const Path& file = entry.path();
+            EXPECT_FALSE(file.filename().string().starts_with("save.backup")) << file;
+            EXPECT_NE(file.extension(), ".damaged") << file;
+            if (entry.is_regular_file() && file.extension() == ".json") {
+                EXPECT_TRUE(nlohmann::json::accept(Files::Read(file))) << file;
+            }
+        }
+    }
+
+    /// Every purchase that the store has charged for has been given once, and the store holds none back. Gives how
+    /// many it has charged for.
+    int ExpectEveryPurchaseGivenOnce() {
+        const auto ledger = ServiceFiles::Load<LocalStore::Ledger>("store.json");
+        EXPECT_THAT(ledger.unfinished, testing::IsEmpty());
+        const auto& granted = Get<SaveManager>().Get<GrantedPurchasesSave>().TransactionIds;
+        const std::set<std::string> distinct(granted.begin(), granted.end());
+        EXPECT_EQ(distinct.size(), granted.size());
+        EXPECT_EQ(granted.size(), LateSavePurchases + ledger.purchases);
+        return ledger.purchases;
+    }
+
+    /// Lets the player buy the pack of 80 crystals, as the bank's button would.
+    void Buy() {
+        const auto& bank = Get<AssetsManager>().RequireModuleSettings<BankSettings>();
+        bank.BankGroupsByName.At("GroupHard")->items.front()->InvokeBuy(nullptr);
+        Run("wait 0.3\ntap name:Confirm\nwait 0.2");
+    }
+
+    /// Anything at all, with a purchase now and then. The prompt may well be covered by what the monkey opened.
+    void Wander() {
+        Run("monkey 40");
+        if (Player().Whim().Range(0, 4) > 0) return;
+        try {
+            Buy();
+        } catch (const Drive::CommandError&) {
+        }
+    }
+
+    /// Plays sensibly towards the next levels, and wanders once it is stuck.
+    void Advance() {
+        try {
+            Run("play level " + std::to_string(State().level + 1));
+        } catch (const Drive::CommandError&) {
+            Run("monkey 40");
+        }
+    }
+
+    /// The purchases that the late save has been given already.
+    static constexpr size_t LateSavePurchases = 16;
+
+private:
+    [[noreturn]] void PlayForEver(const Play& play, int started) noexcept {
         Start();
         Run("wait 0.5");
         close(started);
-        const auto& bank = Get<AssetsManager>().RequireModuleSettings<BankSettings>();
-        while (true) {
-            bank.BankGroupsByName.At("GroupHard")->items.front()->InvokeBuy(nullptr);
-            Run("wait 0.3\ntap name:Confirm\nwait 0.2");
-        }
+        while (true) play();
     }
 };
+
+using HardshipTest = KillTest;
+using LongHardshipTest = KillTest;
 
 TEST_F(HardshipTest, TheGameStartsAndPlaysOnAFullDiskAndSavesOnceThereIsRoom) {
     {
@@ -103,6 +203,24 @@ TEST_F(HardshipTest, ADiskWithRoomForTheBalancesButNotForTheBoardTakesNeither) {
     EXPECT_EQ(NameAt({2, 0}), "oven_5");
 }
 
+TEST_F(HardshipTest, TheGameStartsAndPlaysOnAReadOnlyDiskAndSavesOnceItIsWritable) {
+    {
+        const ReadOnlyFolder readOnly(DataFolder());
+        if (!readOnly.Holds()) GTEST_SKIP() << "This file system lets the test write everywhere";
+        Start();
+        Run("monkey 100\nwait 4");
+        SetBalance(Coins, 123);
+        Run("wait 4");
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("SaveJsonToFile")));
+    }
+    Run("wait 4");
+    const int coins = Balance(Coins);
+    Player().Kill();
+    Start();
+    EXPECT_EQ(Balance(Coins), coins);
+    EXPECT_EQ(State().level, Level);
+}
+
 TEST_F(HardshipTest, TheClockMayBeTenYearsOutEitherWay) {
     constexpr double TenYears = 10 * 365.25 * 24 * 3600;
     Start();
@@ -122,13 +240,60 @@ TEST_F(LongHardshipTest, AKillAtAnyMomentDamagesNothingAndEveryPurchaseArrivesOn
     Random chance(testing::UnitTest::GetInstance()->random_seed());
     int purchases = 0;
     for (int kills = 0; kills < 100; ++kills) {
-        BuyUntilKilled(std::chrono::microseconds(chance.Range(0, 30'000)));
+        PlayUntilKilled([this] { Buy(); }, std::chrono::microseconds(chance.Range(0, 30'000)));
         Start();
         Run("wait 0.5");
         purchases = ServiceFiles::Load<LocalStore::Ledger>("store.json").purchases;
         ASSERT_EQ(Balance(Crystals), crystals + 80 * purchases) << "after kill " << kills;
         Stop();
     }
+    EXPECT_GT(purchases, 0);
+}
+
+TEST_F(HardshipTest, AKillInTheMiddleOfPlayLeavesRecordsThatLoad) {
+    Random chance(testing::UnitTest::GetInstance()->random_seed());
+    const std::tuple<bool, Play> plays[] = {
+        {true, [this] { Wander(); }},
+        {false, [this] { Advance(); }},
+    };
+    for (const auto& [late, play] : plays) {
+        for (int kill = 0; kill < 3; ++kill) {
+            SCOPED_TRACE(testing::Message() << (late ? "late save" : "new game") << ", kill " << kill);
+            if (!late && kill == 0) std::filesystem::remove_all(SaveFolder());
+            PlayUntilKilled(play, std::chrono::milliseconds(chance.Range(0, 1500)));
+            ExpectWholeRecords();
+            Stop();
+        }
+        Reset();
+    }
+}
+
+/// FERNHOLLOW_KILLS sets how many times, 200 by default.
+TEST_F(LongHardshipTest, KillsAtAnyMomentOfPlayDamageNoRecordAndLoseNoPurchase) {
+    const char* asked = std::getenv("FERNHOLLOW_KILLS");
+    const int kills = asked ? std::atoi(asked) : 200;
+    Random chance(testing::UnitTest::GetInstance()->random_seed());
+    int purchases = 0;
+    int sinceReset = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE(testing::Message() << "kill " << kill);
+        options.seed = kill + 1;
+        // Now and then a new game, which is played towards the next level rather than at random.
+        const bool fresh = kill % 10 == 9;
+        if (fresh) std::filesystem::remove_all(SaveFolder());
+        PlayUntilKilled(fresh ? Play([this] { Advance(); }) : Play([this] { Wander(); }),
+                        std::chrono::microseconds(chance.Range(0, 1'500'000)));
+        ExpectWholeRecords();
+        if (!fresh) sinceReset = ExpectEveryPurchaseGivenOnce();
+        Stop();
+        // The first fault is the one to look at: a damaged save complains again on every later start.
+        if (HasFailure()) return;
+        if (!fresh) continue;
+        Reset();
+        purchases += std::exchange(sinceReset, 0);
+    }
+    purchases += sinceReset;
+    RecordProperty("purchases", purchases);
     EXPECT_GT(purchases, 0);
 }
 
@@ -139,6 +304,11 @@ TEST_F(LongHardshipTest, MonkeysOnALateSaveLeaveSavingAndInputFree) {
         Start();
         Run("monkey 1000\nwait 10");
         EXPECT_FALSE(Get<SaveManager>().IsLocked());
+        // A lesson may shut things out, and one may have begun on the way.
+        const Drive::GameState state = State();
+        if (!state.tutorial) {
+            for (const auto& [what, holders] : state.locks) EXPECT_THAT(holders, testing::IsEmpty()) << what;
+        }
         EXPECT_FALSE(Player().See().Tappables().empty());
         Stop();
     }

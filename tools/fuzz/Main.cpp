@@ -28,7 +28,8 @@ fs::path RecordLike(std::string_view text) {
 
 }  // namespace
 
-/// A game that does not become playable throws, which the fuzzer reports like any crash.
+/// A game that does not become playable throws, which the fuzzer reports like any crash. So does a record that the
+/// game complained of and did not keep a copy of, as the next save would lose it for good.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
     const TemporaryFolder data;
@@ -37,10 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
 
     PlayerOptions options{.dataFolder = data.Path(), .game = std::make_shared<GameKnowledge>()};
     options.utc = options.utc + TimeSpan::FromHours(2);
+    const fs::path record = RecordLike(text);
     options.beforeBoot = [&] {
         Console::SetPrinting(std::getenv("FERNHOLLOW_TEST_LOG"));
-        Files::WriteAtomically(save / RecordLike(text), text);
+        Files::WriteAtomically(save / record, text);
     };
-    Player(options, std::cout).Frames(5);
+    Player player(options, std::cout);
+    player.Frames(5);
+    const fs::path copy = data.Path() / "save.backup.1" / record;
+    if (Console::ErrorCount() > 0 && !(fs::exists(copy) && Files::Read(copy) == text)) {
+        std::cerr << "The game complained of " << record << " and kept no copy of it\n";
+        std::abort();
+    }
     return 0;
 }

@@ -15,6 +15,7 @@ public:
     /// Harmless for an owner that holds nothing.
     void RemoveBlocker(const Object& owner) override;
     bool HasBlockers() const { return !_blockers.empty(); }
+    const std::vector<Ref<const Object>>& Blockers() const { return _blockers; }
 
     /// True on every add, false when the last owner goes.
     Event<bool> OnActiveChange;

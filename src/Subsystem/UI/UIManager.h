@@ -51,6 +51,7 @@ public:
     /// An owner counts once, however often it is added.
     void AddBlocker(const Object& owner) { _blockers.Add(owner); }
     void RemoveBlocker(const Object& owner);
+    const OrderedSet<Ref<const Object>>& Blockers() const { return _blockers; }
     void LockWindowShowing() { isLockShowing = true; }
     void FreeWindowShowing() { isLockShowing = false; }
 

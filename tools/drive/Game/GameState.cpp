@@ -21,6 +21,8 @@
 #include "General/Tutorials/TutorialsManager.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/Game/IGameStateController.h"
+#include "Subsystem/Save/SaveManager.h"
+#include "Subsystem/UI/UIBlocker.h"
 #include "Subsystem/UI/UIManager.h"
 #include "Subsystem/UI/UIWindow.h"
 #include "tools/drive/Game/GameServices.h"
@@ -51,6 +53,24 @@ GameState::Order QuestState(const Quest& quest) {
     return state;
 }
 
+template <class Holders>
+std::vector<std::string> NamesOf(const Holders& holders) {
+    std::vector<std::string> names;
+    for (const auto& holder : holders) names.push_back(holder->GetType().Name());
+    return names;
+}
+
+OrderedMap<std::string, std::vector<std::string>> Locks() {
+    OrderedMap<std::string, std::vector<std::string>> locks;
+    locks.Add("input", NamesOf(Service<UIBlocker>().Blockers()));
+    const auto& ui = Service<UIManager>();
+    std::vector<std::string> windows = NamesOf(ui.Blockers());
+    if (ui.isLockShowing) windows.push_back("UIManager");
+    locks.Add("windows", std::move(windows));
+    locks.Add("saving", NamesOf(Service<SaveManager>().LockedBy()));
+    return locks;
+}
+
 }  // namespace
 
 GameState GameState::Read() {
@@ -71,6 +91,7 @@ GameState GameState::Read() {
     for (const auto& quest : *Service<QuestsManager>().GetActiveQuests()) state.quests.push_back(QuestState(*quest));
 
     if (const TutorialChain* chain = Service<TutorialsManager>().ActiveChain()) state.tutorial = chain->ID();
+    state.locks = Locks();
     state.errors = Console::ErrorCount();
     return state;
 }
@@ -112,6 +133,7 @@ DESCRIBE(GameState) {
         .Field("inbox", &GameState::inbox)
         .Field("quests", &GameState::quests)
         .Field("tutorial", &GameState::tutorial)
+        .Field("locks", &GameState::locks)
         .Field("errors", &GameState::errors);
 }
 

@@ -48,6 +48,9 @@ struct GameState {
     std::vector<Order> quests;
     /// The ID of the chain that is running.
     std::optional<std::string> tutorial;
+    /// The classes of whatever holds a lock, by what it shuts: "input" (the sheet in front of the interface),
+    /// "windows" (new windows wait in the queue) and "saving". A lock left behind freezes the game for good.
+    OrderedMap<std::string, std::vector<std::string>> locks;
     /// The error lines and caught exceptions so far.
     int errors = 0;
 };
