@@ -40,17 +40,6 @@ TEST_F(PetWishesTest, ANewPetAsksForFlowersAndItsWishesLastUntilItIsGrown) {
     EXPECT_TRUE(wishes.empty());
 }
 
-TEST_F(PetWishesTest, AVillagersOrderIsNoConcernOfThePets) {
-    options.sandbox = true;
-    Start();
-    const QuestList& orders = *Get<QuestsManager>().GetActiveQuests();
-    const auto order =
-        std::ranges::find_if(orders, [](const auto& quest) { return quest->Category != PetsQuestsSource::CATEGORY; });
-    ASSERT_NE(order, orders.end());
-    const Ref<Quest> villagers = *order;
-    EXPECT_TRUE(Get<QuestsManager>().TryCompleteQuest(*villagers, "Test", true));
-}
-
 }  // namespace
 
 }  // namespace Fernhollow

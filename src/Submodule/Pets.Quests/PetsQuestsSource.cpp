@@ -131,8 +131,6 @@ void PetsQuestsSource::DestroyQuest(PetQuestModel& model) {
 }
 
 void PetsQuestsSource::HandleQuestCompleted(Quest& quest) {
-    // Every completed order is announced here, and a villager's is none of the pets' business.
-    if (quest.Category != CATEGORY) return;
     PetQuestModel* model = ModelByQuest(quest);
     if (!model) return;
     DestroyQuest(*model);
