@@ -38,7 +38,11 @@ void SdlAudioDevice::Install() {
 SdlAudioDevice::SdlAudioDevice() : _silence(nullptr, &Mix_FreeChunk) {
     Application::Current().OnPause.Add(this, &SdlAudioDevice::SetPaused);
     Runtime::On(Phase::Input).Add(this, &SdlAudioDevice::CheckOpened);
-    _opener = std::jthread([this] { Open(); });
+    _opener = std::jthread([this] {
+        Open();
+        // SDL keeps an error text for each thread that calls it, which a thread it did not start must give back.
+        SDL_TLSCleanup();
+    });
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
