@@ -111,8 +111,10 @@ void PointerDispatcher::BeginDrag(Gesture& gesture, const PointerEvent& event) {
 bool PointerDispatcher::EndsInClick(const Gesture& gesture, const PointerEvent& event) {
     if (!gesture.clickable || event.interrupted) return false;
     if (Nearest<IPointerClickHandler>(ObjectAt(event.position)) == gesture.clickable) return true;
-    // A pressed button shrinks, and so may slip from under a finger that rests on its edge.
-    return !gesture.wandered && gesture.target &&
+    // A pressed button shrinks, and so may slip from under a finger that rests on its edge; but what has come over it
+    // since, a window say, takes the release.
+    const SceneObject* under = ObjectAt(event.position);
+    return !gesture.wandered && gesture.target && (!under || gesture.target->IsInside(*under)) &&
            !gesture.target->LocalRect().Contains(event.PositionIn(*gesture.target));
 }
 

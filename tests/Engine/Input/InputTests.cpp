@@ -78,6 +78,17 @@ TEST_F(PointerTest, AReleaseElsewhereIsNoClickButOneOnAShrunkenButtonIs) {
     EXPECT_THAT(Take(), ElementsAre("down", "up", "click"));
 }
 
+TEST_F(PointerTest, AShrunkenButtonThatSomethingHasCoveredMeanwhileIsNoClick) {
+    input.PointerDown(At(98));
+    Frames();
+    button.SetScale(0.9f);
+    SceneObject& window = SceneObject::Create("Window");
+    window.SetSize({400, 400});
+    window.AddComponent<TapArea>();
+    input.PointerUp(At(98));
+    EXPECT_THAT(Take(), ElementsAre("down", "up"));
+}
+
 TEST_F(PointerTest, ADragBeginsAtTheThresholdAndTakesThePressAway) {
     list.AddComponent<Draggable>(heard);
     input.PointerDown(At(0));
