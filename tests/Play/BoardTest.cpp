@@ -325,6 +325,24 @@ TEST_F(BoardTest, HintsPreferStuckTwinsThenGeneratorsThenResourcesThenLowLevels)
     EXPECT_EQ(hinted(), "wood_2 wood_2");
 }
 
+TEST_F(BoardTest, HintsPointFromTheStuckTwinToTheNearestOrTheFarthestOfEqualOthers) {
+    const Ref<EntityInstance> stuck = &Put("flower_1", {3, 1}, {"cobweb"});
+    const Ref<EntityInstance> left = &Put("flower_1", {1, 1});
+    const Ref<EntityInstance> right = &Put("flower_1", {5, 1});
+    const Ref<EntityInstance> far = &Put("flower_1", {3, 5});
+    MergePairFinder finder;
+    for (int look = 0; look < 3; ++look) {
+        for (const auto& [logic, second] :
+             {std::pair{MergeTipLogic::RandomNearest, left}, {MergeTipLogic::RandomFarest, far}}) {
+            const auto pair = finder.FindPair(*Get<BoardsManager>().currentBoard, logic);
+            ASSERT_TRUE(pair);
+            EXPECT_EQ(pair->first, stuck);
+            EXPECT_EQ(pair->second, second);
+        }
+    }
+    EXPECT_TRUE(finder.AnyOn(*Get<BoardsManager>().currentBoard));
+}
+
 TEST_F(BoardTest, ThePeriodicFlashIsOnlyForGeneratorsThatCanBeTapped) {
     const auto flashes = Drive::GameContainer().Instantiate<MergeSpawnerFXController>();
     const Ref<EntityInstance> ready = Put("basket_2", {2, 2});

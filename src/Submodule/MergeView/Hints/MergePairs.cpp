@@ -1,6 +1,7 @@
 #include "Submodule/MergeView/Hints/MergePairs.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Core/Merge/Board/Board.h"
 #include "Core/Merge/Board/BoardCell.h"
@@ -8,7 +9,6 @@
 #include "Core/Merge/Chains/MergeChainSettings.h"
 #include "Core/Merge/Items/MergeItemBaseBehaviour.h"
 #include "Engine/Object/Lists.h"
-#include "Engine/Object/OrderedMap.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/System/Maths/Random.h"
 #include "General/Entities/EntityInstance.h"
@@ -19,7 +19,6 @@ namespace Fernhollow {
 namespace {
 
 using Item = const MergeItemBaseBehaviour*;
-using Group = std::vector<Item>;
 
 /// So far beyond an edge that the rows are searched one after another.
 constexpr float FarAway = 100;
@@ -32,104 +31,121 @@ bool IsHalfCovered(Item item) {
     return !item->covers.empty() && item->AllowMerge;
 }
 
-Group Only(Group items, bool (*keep)(Item)) {
-    std::erase_if(items, std::not_fn(keep));
-    return items;
+int LevelOf(Item item) {
+    return item->settings->itemLevel;
 }
 
-Item AnyOf(const Group& items) {
-    return items[Random::Shared().Range(0, CountOf(items))];
-}
-
-/// In the order of the cells.
-Group Candidates(const Board& board) {
-    Group items;
-    for (const auto& cell : board.AllCells) {
-        if (cell->Active && cell->item && MergeUtils::IsMergeable(*cell->item)) {
-            items.push_back(&MergeItemBaseBehaviour::Of(*cell->item));
-        }
-    }
-    return items;
-}
-
-std::vector<Group> GroupsOfTwins(const Board& board) {
-    OrderedMap<const EntityModel*, Group> byModel;
-    for (Item item : Candidates(board)) byModel[item->entity->model].push_back(item);
-
-    std::vector<Group> groups = byModel.Values();
-    std::erase_if(groups,
-                  [](const Group& group) { return group.size() < 2 || std::ranges::none_of(group, IsDraggable); });
-    return groups;
-}
-
-bool IsOfChainType(const Group& group, const MultiEnum& type) {
-    const MergeItemBaseSettings& settings = *group.front()->settings;
+bool IsOfChainType(Item item, const MultiEnum& type) {
+    const MergeItemBaseSettings& settings = *item->settings;
     return settings.chain && settings.chain->ChainType() == type;
 }
 
-/// A generator is the most worth pointing out, then a resource, then whatever has the lowest level.
-Group FindBestGroup(std::vector<Group> groups) {
-    std::ranges::stable_sort(groups, {}, [](const Group& group) { return group.front()->settings->itemLevel; });
-    for (const MultiEnum& type : {MergeChainType::GENERATOR, MergeChainType::RESOURCE}) {
-        const auto typed = std::ranges::find_if(groups, [&](const Group& group) { return IsOfChainType(group, type); });
-        if (typed != groups.end()) return *typed;
-    }
-    return groups.front();
+Item AnyOf(const std::vector<Item>& items) {
+    return items[Random::Shared().Range(0, CountOf(items))];
 }
 
-/// Twins of which one is stuck under a cover are chosen before all others, since a merge frees it.
-std::optional<Group> FindGroupOfItems(const Board& board) {
-    std::vector<Group> halfCovered;
-    std::vector<Group> good;
-    for (Group& group : GroupsOfTwins(board)) {
-        (std::ranges::any_of(group, IsHalfCovered) ? halfCovered : good).push_back(std::move(group));
-    }
-    if (!halfCovered.empty()) return FindBestGroup(std::move(halfCovered));
-    if (!good.empty()) return FindBestGroup(std::move(good));
-    return std::nullopt;
-}
-
-Item ChooseFirstItem(const Group& group) {
-    const Group halfCovered = Only(group, IsHalfCovered);
-    return AnyOf(halfCovered.empty() ? group : halfCovered);
-}
-
-Item ChooseSecondItem(Item first, Group others, MergeTipLogic logic) {
-    if (logic == MergeTipLogic::Random) return AnyOf(others);
-    std::ranges::stable_sort(others, {},
-                             [&](Item item) { return glm::distance(item->ViewPosition(), first->ViewPosition()); });
-    return logic == MergeTipLogic::RandomNearest ? others.front() : others.back();
-}
-
-std::optional<MergePair> FindInBestGroup(const Board& board, MergeTipLogic logic) {
-    const std::optional<Group> found = FindGroupOfItems(board);
-    if (!found) return std::nullopt;
-
-    const Group& group = *found;
-    const Item first = ChooseFirstItem(group);
-    Group others = Only(group, IsDraggable);
-    std::erase(others, first);
-    if (others.empty()) return std::nullopt;
-    return MergePair{first->entity, ChooseSecondItem(first, others, logic)->entity};
-}
-
-std::optional<MergePair> FindFirstFromPivot(const Board& board, Vec2 pivot) {
-    Group items = Candidates(board);
-    std::ranges::stable_sort(items, {}, [&](Item item) { return glm::distance(Vec2(item->boardCell->pos), pivot); });
-
-    for (auto first = items.begin(); first != items.end(); ++first) {
-        const auto second = std::find_if(first + 1, items.end(), [&](Item other) {
-            return (IsDraggable(*first) || IsDraggable(other)) &&
-                   MergeUtils::IsMergeableTo((*first)->entity, other->entity);
-        });
-        if (second != items.end()) return MergePair{(*first)->entity, (*second)->entity};
-    }
-    return std::nullopt;
+float DistanceBetween(Item item, Item other) {
+    return glm::distance(item->ViewPosition(), other->ViewPosition());
 }
 
 }  // namespace
 
-std::optional<MergePair> MergePairs::FindPair(const Board& board, MergeTipLogic logic) {
+void MergePairFinder::CollectCandidates(const Board& board) {
+    _items.clear();
+    for (const auto& cell : board.AllCells) {
+        if (cell->Active && cell->item && MergeUtils::IsMergeable(*cell->item)) {
+            _items.push_back(&MergeItemBaseBehaviour::Of(*cell->item));
+        }
+    }
+}
+
+/// Only the models of which two or more lie on the board and at least one can be dragged.
+void MergePairFinder::CollectTwins() {
+    _twins.clear();
+    for (Item item : _items) {
+        const EntityModel* model = item->entity->model;
+        auto twins = std::ranges::find(_twins, model, &Twins::model);
+        if (twins == _twins.end()) twins = _twins.insert(_twins.end(), Twins{model, item});
+        ++twins->count;
+        twins->draggable = twins->draggable || IsDraggable(item);
+        twins->halfCovered = twins->halfCovered || IsHalfCovered(item);
+    }
+    std::erase_if(_twins, [](const Twins& twins) { return twins.count < 2 || !twins.draggable; });
+}
+
+/// Twins of which one is stuck under a cover are chosen before all others, since a merge frees it. Among those that
+/// are left a generator is the most worth pointing out, then a resource, then whatever has the lowest level; of equal
+/// levels the one found first on the board wins.
+const MergePairFinder::Twins* MergePairFinder::FindBestTwins() const {
+    const bool anyHalfCovered = std::ranges::any_of(_twins, &Twins::halfCovered);
+    const auto lowest = [&](const MultiEnum* type) -> const Twins* {
+        const Twins* best = nullptr;
+        for (const Twins& twins : _twins) {
+            if (twins.halfCovered != anyHalfCovered || (type && !IsOfChainType(twins.front, *type))) continue;
+            if (!best || LevelOf(twins.front) < LevelOf(best->front)) best = &twins;
+        }
+        return best;
+    };
+    for (const MultiEnum* type : {&MergeChainType::GENERATOR, &MergeChainType::RESOURCE}) {
+        if (const Twins* typed = lowest(type)) return typed;
+    }
+    return lowest(nullptr);
+}
+
+std::optional<MergePair> MergePairFinder::FindInBestTwins(MergeTipLogic logic) {
+    const Twins* best = FindBestTwins();
+    if (!best) return std::nullopt;
+
+    _group.clear();
+    std::ranges::copy_if(_items, std::back_inserter(_group),
+                         [&](Item item) { return item->entity->model == best->model; });
+    _pool.clear();
+    std::ranges::copy_if(_group, std::back_inserter(_pool), IsHalfCovered);
+    const Item first = AnyOf(_pool.empty() ? _group : _pool);
+
+    _pool.clear();
+    std::ranges::copy_if(_group, std::back_inserter(_pool),
+                         [&](Item item) { return item != first && IsDraggable(item); });
+    if (_pool.empty()) return std::nullopt;
+    return MergePair{first->entity, ChooseSecondItem(first, logic)->entity};
+}
+
+/// Draws from the pool; the nearest is the first of equal distances, the farthest the last of them.
+MergePairFinder::Item MergePairFinder::ChooseSecondItem(Item first, MergeTipLogic logic) const {
+    if (logic == MergeTipLogic::Random) return AnyOf(_pool);
+    Item chosen = _pool.front();
+    for (Item item : _pool) {
+        const float distance = DistanceBetween(item, first);
+        const float chosenDistance = DistanceBetween(chosen, first);
+        if (logic == MergeTipLogic::RandomNearest ? distance < chosenDistance : distance >= chosenDistance) {
+            chosen = item;
+        }
+    }
+    return chosen;
+}
+
+/// Walks the items from the nearest to the pivot, and of equal distances in the order of the cells.
+std::optional<MergePair> MergePairFinder::FindFirstFromPivot(const Board& board, Vec2 pivot) {
+    CollectCandidates(board);
+    _ranked.clear();
+    for (Item item : _items) {
+        _ranked.push_back({glm::distance(Vec2(item->boardCell->pos), pivot), CountOf(_ranked), item});
+    }
+    std::ranges::sort(_ranked, [](const Ranked& one, const Ranked& other) {
+        return one.distance < other.distance || (one.distance == other.distance && one.order < other.order);
+    });
+
+    for (auto first = _ranked.begin(); first != _ranked.end(); ++first) {
+        const auto second = std::find_if(first + 1, _ranked.end(), [&](const Ranked& other) {
+            return (IsDraggable(first->item) || IsDraggable(other.item)) &&
+                   MergeUtils::IsMergeableTo(first->item->entity, other.item->entity);
+        });
+        if (second != _ranked.end()) return MergePair{first->item->entity, second->item->entity};
+    }
+    return std::nullopt;
+}
+
+std::optional<MergePair> MergePairFinder::FindPair(const Board& board, MergeTipLogic logic) {
     using enum MergeTipLogic;
     switch (logic) {
         case TopDownFirst: return FindFirstFromPivot(board, {0, FarAway});
@@ -140,13 +156,26 @@ std::optional<MergePair> MergePairs::FindPair(const Board& board, MergeTipLogic 
         case FirstFromBottomRight: return FindFirstFromPivot(board, board.BottomRight()->pos);
         case Random:
         case RandomNearest:
-        case RandomFarest: return FindInBestGroup(board, logic);
+        case RandomFarest:
+            CollectCandidates(board);
+            CollectTwins();
+            return FindInBestTwins(logic);
         default: return std::nullopt;
     }
 }
 
+bool MergePairFinder::AnyOn(const Board& board) {
+    CollectCandidates(board);
+    CollectTwins();
+    return !_twins.empty();
+}
+
+std::optional<MergePair> MergePairs::FindPair(const Board& board, MergeTipLogic logic) {
+    return MergePairFinder().FindPair(board, logic);
+}
+
 bool MergePairs::AnyOn(const Board& board) {
-    return !GroupsOfTwins(board).empty();
+    return MergePairFinder().AnyOn(board);
 }
 
 DESCRIBE(MergeTipLogic) {

@@ -40,7 +40,7 @@ void MergeTipController::HandleTimeElapsed() {
     if (!_mergeViewActivationManager.Active() || !Enabled) return;
     if (--_cycle < 1 || !_pair) {
         _cycle = _settings.mergeTipCycles;
-        _pair = MergePairs::FindPair(*_boardsManager.currentBoard, _settings.tipLogic);
+        _pair = _finder.FindPair(*_boardsManager.currentBoard, _settings.tipLogic);
     }
     if (!_pair) return;
     _mergeViewAnimator.TipAnimation(IMergeItemView::Of(_pair->first));

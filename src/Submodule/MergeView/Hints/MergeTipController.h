@@ -35,6 +35,7 @@ private:
     ItemsManager& _itemsManager;
     const MergeViewSettings& _settings;
     Ref<Timer> _timer;
+    MergePairFinder _finder;
     std::optional<MergePair> _pair;
     /// The bounces that are left for the pair.
     int _cycle = 0;
