@@ -72,9 +72,9 @@ SaveManager::SaveManager(LazyList<ISaveEntity> entities, AssetsManager& assetsMa
       _folder(GetDirectoryPath(_settings.SaveDirectoryName)),
       _key(KeyOf(_settings)),
       _errorsAtStart(Console::ErrorCount()) {
-    Guarded([this] { FileBatch::Recover(GetDirectoryPath(_settings.SaveDirectoryName)); });
+    Guarded([this] { FileBatch::Recover(_folder); });
     LoadMetadata();
-    Guarded([this] { fs::create_directories(GetDirectoryPath(_settings.SaveDirectoryName)); });
+    Guarded([this] { fs::create_directories(_folder); });
 }
 
 SaveObject& SaveManager::Get(const Type& type) {
@@ -262,7 +262,7 @@ void SaveManager::RemoveBackup(const fs::path& copy) {
 }
 
 fs::path SaveManager::GetFilePath(const std::string& name) const {
-    return GetDirectoryPath(_settings.SaveDirectoryName) / (name + _settings.SaveFileExt);
+    return _folder / (name + _settings.SaveFileExt);
 }
 
 fs::path SaveManager::GetDirectoryPath(const std::string& name) {
@@ -270,7 +270,7 @@ fs::path SaveManager::GetDirectoryPath(const std::string& name) {
 }
 
 void SaveManager::DeleteSave() const {
-    fs::remove_all(GetDirectoryPath(_settings.SaveDirectoryName));
+    fs::remove_all(_folder);
 }
 
 void SaveManager::DeleteSaveInEditor() {

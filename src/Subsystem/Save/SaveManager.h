@@ -88,7 +88,7 @@ private:
 
     LazyList<ISaveEntity> _entities;
     const SaveSettings& _settings;
-    /// Made once, as every autosave needs it and most have nothing to write.
+    /// The save folder, made once: every autosave needs it, and most have nothing to write.
     const std::filesystem::path _folder;
     std::string _key;
     int _errorsAtStart;
