@@ -76,7 +76,7 @@ void MergePairFinder::CollectTwins() {
 /// Twins of which one is stuck under a cover are chosen before all others, since a merge frees it. Among those that
 /// are left a generator is the most worth pointing out, then a resource, then whatever has the lowest level; of equal
 /// levels the one found first on the board wins.
-const MergePairFinder::Twins* MergePairFinder::FindBestTwins() const {
+const MergePairFinder::Twins* MergePairFinder::FindBestGroup() const {
     const bool anyHalfCovered = std::ranges::any_of(_twins, &Twins::halfCovered);
     const auto lowest = [&](const MultiEnum* type) -> const Twins* {
         const Twins* best = nullptr;
@@ -92,16 +92,26 @@ const MergePairFinder::Twins* MergePairFinder::FindBestTwins() const {
     return lowest(nullptr);
 }
 
-std::optional<MergePair> MergePairFinder::FindInBestTwins(MergeTipLogic logic) {
-    const Twins* best = FindBestTwins();
-    if (!best) return std::nullopt;
-
+bool MergePairFinder::FindGroupOfItems() {
+    CollectTwins();
+    const Twins* best = FindBestGroup();
+    if (!best) return false;
     _group.clear();
     std::ranges::copy_if(_items, std::back_inserter(_group),
                          [&](Item item) { return item->entity->model == best->model; });
+    return true;
+}
+
+/// One of the group's items that are stuck under a cover, or of all its items when none is.
+MergePairFinder::Item MergePairFinder::ChooseFirstItem() {
     _pool.clear();
     std::ranges::copy_if(_group, std::back_inserter(_pool), IsHalfCovered);
-    const Item first = AnyOf(_pool.empty() ? _group : _pool);
+    return AnyOf(_pool.empty() ? _group : _pool);
+}
+
+std::optional<MergePair> MergePairFinder::FindPairInGroup(MergeTipLogic logic) {
+    if (!FindGroupOfItems()) return std::nullopt;
+    const Item first = ChooseFirstItem();
 
     _pool.clear();
     std::ranges::copy_if(_group, std::back_inserter(_pool),
@@ -156,10 +166,7 @@ std::optional<MergePair> MergePairFinder::FindPair(const Board& board, MergeTipL
         case FirstFromBottomRight: return FindFirstFromPivot(board, board.BottomRight()->pos);
         case Random:
         case RandomNearest:
-        case RandomFarest:
-            CollectCandidates(board);
-            CollectTwins();
-            return FindInBestTwins(logic);
+        case RandomFarest: CollectCandidates(board); return FindPairInGroup(logic);
         default: return std::nullopt;
     }
 }

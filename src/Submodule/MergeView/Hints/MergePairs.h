@@ -49,8 +49,11 @@ private:
 
     void CollectCandidates(const Board& board);
     void CollectTwins();
-    const Twins* FindBestTwins() const;
-    std::optional<MergePair> FindInBestTwins(MergeTipLogic logic);
+    const Twins* FindBestGroup() const;
+    /// Fills `_group` with the items of the best twins; false when there are none.
+    bool FindGroupOfItems();
+    Item ChooseFirstItem();
+    std::optional<MergePair> FindPairInGroup(MergeTipLogic logic);
     Item ChooseSecondItem(Item first, MergeTipLogic logic) const;
     std::optional<MergePair> FindFirstFromPivot(const Board& board, Vec2 pivot);
 
