@@ -42,6 +42,9 @@ public:
     bool IsDebugBuild;
     /// Frames a second; 0 follows the display.
     int TargetFrameRate = 0;
+    /// While a loading screen is up, frames follow each other at once: it has nothing that needs pacing, and each of
+    /// its steps takes a frame.
+    bool IsLoading = false;
 
 private:
     bool _focused = true;

@@ -71,6 +71,7 @@ void GameStarter::WhenStarted() {
 void GameStarter::StartLoading() {
     _soundCoreManager->SetMusic(SoundSlot::MusicGameMerge);
     _screensManager->LoadingScreen->Show();
+    Application::Current().IsLoading = true;
     _loaderManager
         ->Start([this] { HandleLoadingComplete(); },
                 [screen = _screensManager->LoadingScreen](float progress) { screen->SetProgress(progress); })
@@ -89,6 +90,7 @@ void GameStarter::HandleLoadingComplete() {
 
 void GameStarter::HandleAfterLoadingComplete() {
     _screensManager->LoadingScreen->Hide();
+    Application::Current().IsLoading = false;
     _isStarted = true;
 }
 

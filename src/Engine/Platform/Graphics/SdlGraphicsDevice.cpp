@@ -1,5 +1,7 @@
 #include "Engine/Platform/Graphics/SdlGraphicsDevice.h"
 
+#include <utility>
+
 #include <SDL_image.h>
 
 #include "Engine/Object/PerRun.h"
@@ -32,7 +34,8 @@ struct SdlTexture final : IDeviceTexture {
 
 }  // namespace
 
-SdlGraphicsDevice::SdlGraphicsDevice(SDL_Window& window, Target target) : _target(target) {
+SdlGraphicsDevice::SdlGraphicsDevice(SDL_Window& window, Target target)
+    : _target(target), _waitsForDisplay(target == Target::Window) {
     const Uint32 flags = target == Target::Window ? SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_TARGETTEXTURE;
     _renderer = Own(SDL_CreateRenderer(&window, -1, flags), "start drawing");
 
@@ -96,7 +99,10 @@ Bitmap SdlGraphicsDevice::ReadPixels() {
     return bitmap;
 }
 
-void SdlGraphicsDevice::Present() {
+void SdlGraphicsDevice::Present(bool waitForDisplay) {
+    if (_target == Target::Window && std::exchange(_waitsForDisplay, waitForDisplay) != waitForDisplay) {
+        SDL_RenderSetVSync(_renderer.get(), waitForDisplay ? 1 : 0);
+    }
     SDL_RenderPresent(_renderer.get());
 }
 

@@ -21,8 +21,8 @@ public:
     void DrawQuads(IDeviceTexture* texture, BlendMode blend, std::span<const Vertex> vertices) override;
     Bitmap ReadPixels() override;
 
-    /// Shows the picture in the window, waiting for the display where the driver can.
-    void Present();
+    /// Shows the picture in the window. Where the driver can, it first waits for the display if asked to.
+    void Present(bool waitForDisplay = true);
 
     /// The window's size in pixels, which is more than its size in points on a dense display.
     glm::ivec2 WindowPixels() const;
@@ -31,6 +31,7 @@ private:
     SdlPtr<SDL_Renderer> _renderer;
     SdlPtr<SDL_Texture> _targetTexture;
     Target _target;
+    bool _waitsForDisplay;
     glm::ivec2 _size;
     std::vector<int> _quadIndices;
 };

@@ -27,7 +27,7 @@ constexpr int NapMilliseconds = 250;
 /// A drawn frame is paced by the display. The timer only steps in where the driver does not wait, so it runs a little
 /// fast, or it would make frames miss their turn.
 constexpr double DrawnFrameShare = 0.9;
-/// Loading is a chain of steps that each take a frame, so the timer does not hold the first frames back.
+/// The first frames compose the scenes that bring up the loading screen, so they are hurried like loading.
 constexpr int HurriedFrames = 10;
 
 volatile std::sig_atomic_t quitSignalled = false;
@@ -103,16 +103,20 @@ private:
         runtime.Step(Duration(_frameStart - previous).count());
         OfferKeyboard(Input::Current().WantsText());
 
+        const bool hurried = IsHurried();
         const bool draws = _painter.IsStale(_pixels);
         if (draws) {
             Guarded([this] { _painter.Paint(_pixels); });
-            _window.Graphics().Present();
+            _window.Graphics().Present(!hurried);
         }
-        if (_hurriedFramesLeft > 0) {
-            --_hurriedFramesLeft;
-        } else {
-            std::this_thread::sleep_until(_frameStart + FrameTime(draws));
-        }
+        if (!hurried) std::this_thread::sleep_until(_frameStart + FrameTime(draws));
+    }
+
+    /// Neither the timer nor the display holds a hurried frame back.
+    bool IsHurried() {
+        if (_hurriedFramesLeft == 0) return _application.IsLoading;
+        --_hurriedFramesLeft;
+        return true;
     }
 
     Duration FrameTime(bool drawn) const {
