@@ -9,7 +9,8 @@ namespace Fernhollow::Engine {
 /// Draws the scenes on a device, which must outlive it.
 class Painter {
 public:
-    explicit Painter(IGraphicsDevice& device) : _device(device), _textures(device) {}
+    explicit Painter(IGraphicsDevice& device, PageReadAhead* pages = nullptr)
+        : _device(device), _textures(device, pages) {}
 
     /// False while the last picture is still right.
     bool IsStale(Vec2Int windowSize) const;

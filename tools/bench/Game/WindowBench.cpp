@@ -22,9 +22,7 @@ struct Figure {
     double milliseconds;
 };
 
-std::vector<Figure> Probe(const std::string& kind) {
-    const TemporaryFolder home;
-    LateGame::CopySaveTo(home.Path() / "fernhollow");
+std::vector<Figure> Probe(const std::string& kind, const TemporaryFolder& home) {
     setenv("XDG_DATA_HOME", home.Path().c_str(), true);
     setenv("FERNHOLLOW_BENCH", std::filesystem::read_symlink("/proc/self/exe").c_str(), true);
     const std::string command = fmt::format("exec \"$FERNHOLLOW_BENCH\" {} {}", WindowProbe::Option, kind);
@@ -39,12 +37,17 @@ std::vector<Figure> Probe(const std::string& kind) {
     return figures;
 }
 
+/// The game starts twice on the same late save: the second start finds what the first noted for it.
 void GameWindowStart(benchmark::State& state) {
     for (auto _ : state) {
-        const std::vector<Figure> empty = Probe("empty");
-        const std::vector<Figure> game = Probe("game");
-        if (empty.size() != 1 || game.size() != 2) return state.SkipWithError("No window came up");
+        const TemporaryFolder home;
+        LateGame::CopySaveTo(home.Path() / "fernhollow");
+        const std::vector<Figure> empty = Probe("empty", home);
+        const std::vector<Figure> first = Probe("game", home);
+        const std::vector<Figure> game = Probe("game", home);
+        if (empty.size() != 1 || first.size() != 2 || game.size() != 2) return state.SkipWithError("No window came up");
         state.counters["empty ms"] = empty[0].milliseconds;
+        state.counters["first extra ms"] = first[0].milliseconds - empty[0].milliseconds;
         state.counters["extra ms"] = game[0].milliseconds - empty[0].milliseconds;
         state.counters["extra MB"] = game[0].value - empty[0].value;
         state.counters["minimised %"] = game[1].value;

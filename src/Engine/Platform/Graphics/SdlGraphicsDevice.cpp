@@ -45,7 +45,7 @@ SdlGraphicsDevice::SdlGraphicsDevice(SDL_Window& window, Target target)
         .name = SDL_GetCurrentVideoDriver(), .api = info.name, .maxTextureSize = info.max_texture_width};
 }
 
-Bitmap SdlGraphicsDevice::LoadBitmap(const std::filesystem::path& file) {
+Bitmap SdlGraphicsDevice::ReadBitmap(const std::filesystem::path& file) {
     const auto surface = Own(IMG_Load(file.c_str()), "read " + file.string());
     Bitmap bitmap({surface->w, surface->h});
     if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch, PixelFormat,

@@ -15,7 +15,10 @@ public:
 
     SdlGraphicsDevice(SDL_Window& window, Target target);
 
-    Bitmap LoadBitmap(const std::filesystem::path& file) override;
+    /// Needs no device, so that pages can be decoded on other threads.
+    static Bitmap ReadBitmap(const std::filesystem::path& file);
+
+    Bitmap LoadBitmap(const std::filesystem::path& file) override { return ReadBitmap(file); }
     std::unique_ptr<IDeviceTexture> CreateTexture(glm::ivec2 size, const Bitmap& top) override;
     void Clear(glm::ivec2 size, Color32 color) override;
     void DrawQuads(IDeviceTexture* texture, BlendMode blend, std::span<const Vertex> vertices) override;

@@ -27,10 +27,22 @@ constexpr int NapMilliseconds = 250;
 /// A drawn frame is paced by the display. The timer only steps in where the driver does not wait, so it runs a little
 /// fast, or it would make frames miss their turn.
 constexpr double DrawnFrameShare = 0.9;
+/// Beside the saves, the pages that the last start drew.
+constexpr const char* StartPages = "start-pages";
 /// The first frames compose the scenes that bring up the loading screen, so they are hurried like loading.
 constexpr int HurriedFrames = 10;
 
 volatile std::sig_atomic_t quitSignalled = false;
+
+/// SDL keeps an error text for each thread that calls it, which a thread it did not start must give back.
+struct SdlThreadEnd {
+    ~SdlThreadEnd() { SDL_TLSCleanup(); }
+};
+
+Bitmap ReadPageAhead(const std::filesystem::path& file) {
+    const SdlThreadEnd end;
+    return SdlGraphicsDevice::ReadBitmap(file);
+}
 
 void CatchQuitSignals() {
     quitSignalled = false;
@@ -109,7 +121,9 @@ private:
             Guarded([this] { _painter.Paint(_pixels); });
             _window.Graphics().Present(!hurried);
         }
-        if (!hurried) std::this_thread::sleep_until(_frameStart + FrameTime(draws));
+        if (hurried) return;
+        _pages.Finish();
+        std::this_thread::sleep_until(_frameStart + FrameTime(draws));
     }
 
     /// Neither the timer nor the display holds a hurried frame back.
@@ -131,9 +145,16 @@ private:
         wanted ? SDL_StartTextInput() : SDL_StopTextInput();
     }
 
+    static std::filesystem::path StartPagesList() {
+        const std::filesystem::path& data = Application::Current().DataFolder;
+        return data.empty() ? std::filesystem::path() : data / StartPages;
+    }
+
     Application& _application = Application::Current();
+    /// Set off before the window, whose driver takes a while to come up.
+    PageReadAhead _pages{StartPagesList(), Application::ProgramFolder(), &ReadPageAhead};
     SdlWindow _window;
-    Painter _painter{_window.Graphics()};
+    Painter _painter{_window.Graphics(), &_pages};
     Ref<SdlDevice> _device = New<SdlDevice>();
     InputTranslator _input;
     Vec2Int _pixels;

@@ -36,9 +36,14 @@ std::unique_ptr<IDeviceTexture> TextureCache::Load(const Texture& texture) const
     const std::filesystem::path file = texture.File(_halfSize);
     // A page that code fills, such as the glyphs', is large and goes to the device as it stands.
     if (file.empty() && !texture._isGreyscale) return _device.CreateTexture(texture._size, texture._bitmap);
-    Bitmap bitmap = file.empty() ? texture._bitmap : _device.LoadBitmap(file);
+    Bitmap bitmap = file.empty() ? texture._bitmap : ReadPage(file);
     if (texture._isGreyscale) Desaturate(bitmap);
     return _device.CreateTexture(file.empty() ? texture._size : bitmap.size, bitmap);
+}
+
+Bitmap TextureCache::ReadPage(const std::filesystem::path& file) const {
+    std::optional<Bitmap> ahead = _pages ? _pages->Take(file) : std::nullopt;
+    return ahead ? std::move(*ahead) : _device.LoadBitmap(file);
 }
 
 }  // namespace Fernhollow::Engine

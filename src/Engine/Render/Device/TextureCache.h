@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Render/Device/IGraphicsDevice.h"
+#include "Engine/Render/Device/PageReadAhead.h"
 #include "Engine/Render/Texture.h"
 
 namespace Fernhollow::Engine {
@@ -8,7 +9,8 @@ namespace Fernhollow::Engine {
 /// The device's copies of the textures that have been drawn.
 class TextureCache {
 public:
-    explicit TextureCache(IGraphicsDevice& device) : _device(device) {}
+    /// Pages are read through the read-ahead where there is one.
+    explicit TextureCache(IGraphicsDevice& device, PageReadAhead* pages = nullptr) : _device(device), _pages(pages) {}
 
     /// Loads the texture, or sends what was written to it. A page that cannot be read is logged once and gives null.
     IDeviceTexture* Prepare(Texture& texture);
@@ -23,8 +25,10 @@ private:
     };
 
     std::unique_ptr<IDeviceTexture> Load(const Texture& texture) const;
+    Bitmap ReadPage(const std::filesystem::path& file) const;
 
     IGraphicsDevice& _device;
+    PageReadAhead* _pages;
     std::vector<Entry> _entries;
     bool _halfSize = false;
 };
