@@ -28,7 +28,9 @@ int Play(const std::filesystem::path& dataFolder, const std::vector<std::string>
     SdlAudioDevice::Install();
 
     Scenes::Current().Load(library.Load<SceneAsset>("Boot").Root(), LoadSceneMode::Single);
-    return window.Run(runtime);
+    const int status = window.Run(runtime);
+    SdlAudioDevice::Settle();
+    return status;
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ void SdlAudioDevice::Install() {
     Use(New<SdlAudioDevice>());
 }
 
+void SdlAudioDevice::Settle() {
+    auto* device = dynamic_cast<SdlAudioDevice*>(Current());
+    if (device && device->_opener.joinable()) device->_opener.join();
+}
+
 SdlAudioDevice::SdlAudioDevice() : _silence(nullptr, &Mix_FreeChunk) {
     Application::Current().OnPause.Add(this, &SdlAudioDevice::SetPaused);
     Runtime::On(Phase::Input).Add(this, &SdlAudioDevice::CheckOpened);

@@ -24,6 +24,9 @@ class SdlAudioDevice final : public IAudioDevice {
 public:
     /// Makes it the device of this run. Without a sound output it says so once, and goes: the game plays silently.
     static void Install();
+    /// Waits until this run's device has finished opening: SDL must not be opened on one thread while it is closed on
+    /// another, as the window does when it goes.
+    static void Settle();
 
     /// Begins to open the output.
     SdlAudioDevice();

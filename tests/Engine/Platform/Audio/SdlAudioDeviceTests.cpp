@@ -90,6 +90,15 @@ TEST_F(SdlAudioDeviceTest, ALoopThatStartsBeforeTheOutputIsOpenIsHeardAtItsLates
     EXPECT_TRUE(Reaches(0));
 }
 
+TEST_F(SdlAudioDeviceTest, OnceSettledTheNextFrameFindsTheOutputOpen) {
+    SdlAudioDevice::Install();
+    SdlAudioDevice::Settle();
+    Frames();
+    const auto* device = dynamic_cast<SdlAudioDevice*>(IAudioDevice::Current());
+    ASSERT_TRUE(device);
+    EXPECT_FALSE(device->IsOpening());
+}
+
 TEST_F(SdlAudioDeviceTest, WithoutAnOutputTheGameIsSilent) {
     setenv("SDL_AUDIODRIVER", "missing", 1);
     SdlAudioDevice::Install();
