@@ -13,6 +13,19 @@ namespace {
 namespace fs = std::filesystem;
 using Tree = nlohmann::ordered_json;
 
+/// Records that the game itself changes when it finds another one lost, as it plays on: the purchase that `Survive`
+/// makes, a shop that opens again and restarts its timers, a lesson that is taught again on the board, an item that
+/// comes out from under a lost cover.
+const std::multimap<std::filesystem::path, std::filesystem::path> Dependents = {
+    {"GrantedPurchasesSave.json", "BankSave.json"},
+    {"GrantedPurchasesSave.json", "GameResourcesSaveData.json"},
+    {"GrantedPurchasesSave.json", "PurchaseHistorySaveData.json"},
+    {"GrantedPurchasesSave.json", "PurchasePointsSave.json"},
+    {"MechanicsStatusesSaveData.json", "MergeItemsShopSaveData.json"},
+    {"TutorialsSave.json", "MergeSaveData.json"},
+    {"MergeSaveData.json", "MergeDiscoverySaveData.json"},
+};
+
 /// Stands for a value that is left out altogether.
 const Tree Missing(Tree::value_t::discarded);
 
@@ -47,6 +60,7 @@ class DamagedSaveTest : public LateSaveTest {
 protected:
     /// Starts and quits with this text in one file. Tells whether the game complained.
     bool Survive(const Path& name, const std::string& text) {
+        if (_undamaged.empty()) RunUndamaged();
         Reset();
         Files::WriteAtomically(SaveFolder() / name, text);
         EXPECT_NO_THROW({
@@ -58,11 +72,40 @@ protected:
             if (name != "MergeSaveData.json") EXPECT_EQ(NameAt({2, 0}), "oven_5");
         });
         Stop();
+        ExpectOthersAsTheyWere(name);
 
         if (TakeErrors().empty()) return false;
         const Path copy = DataFolder() / "save.backup.1" / name;
         EXPECT_TRUE(fs::exists(copy) && Files::Read(copy) == text) << "No copy was kept";
         return true;
+    }
+
+    /// The records as a run on the undamaged save leaves them, but for those that the game derives from the damaged
+    /// one.
+    void ExpectOthersAsTheyWere(const Path& damaged) {
+        const auto [first, last] = Dependents.equal_range(damaged);
+        for (const auto& [name, text] : _undamaged) {
+            const bool derived = std::any_of(first, last, [&](const auto& pair) { return pair.second == name; });
+            if (name == damaged || derived) continue;
+            EXPECT_EQ(Files::Read(SaveFolder() / name), text) << name << " changed";
+        }
+    }
+
+    void RunUndamaged() {
+        Reset();
+        Start();
+        Run("wait 0.2");
+        Stop();
+        _undamaged = SavedRecords();
+    }
+
+    /// The records in the save folder, without the drafts that writing leaves.
+    std::map<Path, std::string> SavedRecords() const {
+        std::map<Path, std::string> records;
+        for (const auto& file : fs::directory_iterator(SaveFolder())) {
+            if (file.path().extension() != ".next") records[file.path().filename()] = Files::Read(file.path());
+        }
+        return records;
     }
 
     /// Once the store has connected.
@@ -84,6 +127,9 @@ protected:
         }
         return tree.dump();
     }
+
+private:
+    std::map<Path, std::string> _undamaged;
 };
 
 using LongDamagedSaveTest = DamagedSaveTest;
