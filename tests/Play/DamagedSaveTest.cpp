@@ -15,7 +15,7 @@ using Tree = nlohmann::ordered_json;
 
 /// Records that the game itself changes when it finds another one lost, as it plays on: the purchase that `Survive`
 /// makes, a shop that opens again and restarts its timers, a lesson that is taught again on the board, an item that
-/// comes out from under a lost cover.
+/// comes out from under a lost cover, the covers that a level lifts.
 const std::multimap<std::filesystem::path, std::filesystem::path> Dependents = {
     {"GrantedPurchasesSave.json", "BankSave.json"},
     {"GrantedPurchasesSave.json", "GameResourcesSaveData.json"},
@@ -24,6 +24,7 @@ const std::multimap<std::filesystem::path, std::filesystem::path> Dependents = {
     {"MechanicsStatusesSaveData.json", "MergeItemsShopSaveData.json"},
     {"TutorialsSave.json", "MergeSaveData.json"},
     {"MergeSaveData.json", "MergeDiscoverySaveData.json"},
+    {"GameResourcesSaveData.json", "MergeSaveData.json"},
 };
 
 /// Stands for a value that is left out altogether.
