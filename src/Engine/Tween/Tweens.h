@@ -2,6 +2,8 @@
 // are in `GraphicTweens.h`.
 #pragma once
 
+#include <functional>
+
 #include "Engine/Tween/Sequence.h"
 #include "Engine/Tween/ValueMotion.h"
 
