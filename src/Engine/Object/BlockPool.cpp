@@ -31,7 +31,6 @@ void* Take(std::size_t bytes) {
     const std::size_t sizeClass = SizeClass(bytes);
     FreeBlock* block = freeLists[sizeClass];
     if (!block) return ::operator new(sizeClass * Granule);
-    // A block that waits here is poisoned, so that the address sanitizer still catches whoever uses it after freeing.
     ASAN_UNPOISON_MEMORY_REGION(block, sizeClass * Granule);
     freeLists[sizeClass] = block->next;
     return block;
@@ -44,7 +43,9 @@ void Give(void* block, std::size_t bytes) noexcept {
     auto* free = static_cast<FreeBlock*>(block);
     free->next = freeLists[sizeClass];
     freeLists[sizeClass] = free;
-    ASAN_POISON_MEMORY_REGION(block, sizeClass * Granule);
+    // The address sanitizer still catches whoever uses a block after freeing it. Only the link stays readable, for
+    // the leak checker, which skips poisoned memory.
+    ASAN_POISON_MEMORY_REGION(free + 1, sizeClass * Granule - sizeof(FreeBlock));
 }
 
 }  // namespace Fernhollow::Engine::BlockPool
