@@ -6,30 +6,39 @@
 #include <fmt/format.h>
 
 #include "Architecture/Logger/LogTargets.h"
-#include "Engine/Object/Lists.h"
 #include "Engine/Object/PerRun.h"
 #include "Engine/System/Time/Clock.h"
 
 namespace Fernhollow {
 namespace {
 
+constexpr std::string_view DateTimePattern = "yyyy.MM.dd HH:mm:ss";
+
+/// What a line is put together in, kept from one line to the next so that logging allocates nothing.
+struct LineBuffers {
+    std::string line;
+    fmt::dynamic_format_arg_store<fmt::format_context> arguments;
+};
+
 struct Targets {
     std::vector<Ref<LogTarget>> all;
+    /// Taken while a line is written, so that a target that logs in turn gets buffers of its own.
+    LineBuffers buffers;
     bool hasEngineTarget = false;
     bool hasFileTarget = false;
 };
 
-std::string Format(std::string_view message, std::initializer_list<std::string> args) {
-    if (args.size() == 0) return std::string(message);
-    fmt::dynamic_format_arg_store<fmt::format_context> store;
-    for (const std::string& arg : args) store.push_back(arg);
-    return fmt::vformat(message, store);
+void AppendFormatted(LineBuffers& buffers, std::string_view message, std::initializer_list<std::string_view> args) {
+    if (args.size() == 0) return void(buffers.line.append(message));
+    buffers.arguments.clear();
+    for (const std::string_view arg : args) buffers.arguments.push_back(arg);
+    fmt::vformat_to(std::back_inserter(buffers.line), message, buffers.arguments);
 }
 
 }  // namespace
 
 std::string Log::GetDateTime() {
-    return Clock::LocalNow().Format("yyyy.MM.dd HH:mm:ss");
+    return Clock::LocalNow().Format(DateTimePattern);
 }
 
 std::string Log::GetFileTime() {
@@ -54,7 +63,7 @@ bool Log::HasTargets() {
     return !PerRun<Targets>().all.empty();
 }
 
-void Log::Dispatch(Level level, std::string_view message, std::initializer_list<std::string> args) {
+void Log::Dispatch(Level level, std::string_view message, std::initializer_list<std::string_view> args) {
     struct Channel {
         const char* tag;
         void (LogTarget::*write)(const std::string&);
@@ -65,8 +74,15 @@ void Log::Dispatch(Level level, std::string_view message, std::initializer_list<
                                            {"ERROR", &LogTarget::LogError}};
 
     const Channel& channel = Channels[static_cast<size_t>(level)];
-    const std::string line = fmt::format("{} [{}] {}", GetDateTime(), channel.tag, Format(message, args));
-    for (LogTarget* target : Snapshot(PerRun<Targets>().all)) (target->*channel.write)(line);
+    Targets& targets = PerRun<Targets>();
+    LineBuffers buffers = std::move(targets.buffers);
+    buffers.line.clear();
+    Clock::LocalNow().AppendFormatted(buffers.line, DateTimePattern);
+    buffers.line.append(" [").append(channel.tag).append("] ");
+    AppendFormatted(buffers, message, args);
+    // Targets are only ever added, and one added meanwhile waits for the next line.
+    for (size_t i = 0, count = targets.all.size(); i < count; ++i) (targets.all[i].Get()->*channel.write)(buffers.line);
+    targets.buffers = std::move(buffers);
 }
 
 }  // namespace Fernhollow

@@ -42,11 +42,16 @@ private:
         if (HasTargets()) Dispatch(level, message, {ToText(args)...});
     }
 
+    /// A text is passed on as it stands; anything else is written out.
+    template <class T>
+        requires std::is_convertible_v<const T&, std::string_view>
+    static std::string_view ToText(const T& value) {
+        return value;
+    }
+
     template <class T>
     static std::string ToText(const T& value) {
-        if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-            return std::string(std::string_view(value));
-        } else if constexpr (std::is_same_v<T, Type>) {
+        if constexpr (std::is_same_v<T, Type>) {
             return value.FullName();
         } else if constexpr (requires { value.ToString(); }) {
             return value.ToString();
@@ -56,7 +61,7 @@ private:
     }
 
     static bool HasTargets();
-    static void Dispatch(Level level, std::string_view message, std::initializer_list<std::string> args);
+    static void Dispatch(Level level, std::string_view message, std::initializer_list<std::string_view> args);
 };
 
 }  // namespace Fernhollow

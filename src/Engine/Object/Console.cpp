@@ -9,42 +9,45 @@ namespace {
 
 struct State {
     Event<const ConsoleLine&> onLine;
+    /// The line being raised, kept so that its text keeps its capacity.
+    ConsoleLine line;
     int errors = 0;
     bool verbose = true;
     bool printing = true;
     bool raising = false;
 };
 
-void Print(const ConsoleLine& line) {
-    const char* prefix = line.kind == LogKind::Exception ? "Exception: " : "";
-    std::fprintf(stderr, "%s%s\n", prefix, line.text.c_str());
+void Print(LogKind kind, std::string_view text) {
+    const char* prefix = kind == LogKind::Exception ? "Exception: " : "";
+    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
 }
 
 }  // namespace
 
-void Write(LogKind kind, std::string text) {
+void Write(LogKind kind, std::string_view text) {
     auto& state = PerRun<State>();
     if (kind == LogKind::Message && !state.verbose) return;
 
-    const ConsoleLine line{kind, std::move(text)};
-    if (line.IsError()) ++state.errors;
-    if (state.printing) Print(line);
+    if (ConsoleLine::IsError(kind)) ++state.errors;
+    if (state.printing) Print(kind, text);
     if (state.raising) return;
     state.raising = true;
-    state.onLine.RaiseGuarded(line);
+    state.line.kind = kind;
+    state.line.text.assign(text);
+    state.onLine.RaiseGuarded(state.line);
     state.raising = false;
 }
 
-void Message(std::string text) {
-    Write(LogKind::Message, std::move(text));
+void Message(std::string_view text) {
+    Write(LogKind::Message, text);
 }
 
-void Warning(std::string text) {
-    Write(LogKind::Warning, std::move(text));
+void Warning(std::string_view text) {
+    Write(LogKind::Warning, text);
 }
 
-void Error(std::string text) {
-    Write(LogKind::Error, std::move(text));
+void Error(std::string_view text) {
+    Write(LogKind::Error, text);
 }
 
 void SetVerbose(bool verbose) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Engine/Object/Event.h"
 
@@ -12,16 +13,17 @@ struct ConsoleLine {
     LogKind kind;
     std::string text;
 
-    bool IsError() const { return kind != LogKind::Warning && kind != LogKind::Message; }
+    bool IsError() const { return IsError(kind); }
+    static bool IsError(LogKind kind) { return kind != LogKind::Warning && kind != LogKind::Message; }
 };
 
 /// The engine's own log, on the standard error stream. The game's `Log` writes to it too.
 namespace Console {
 
-void Write(LogKind kind, std::string text);
-void Message(std::string text);
-void Warning(std::string text);
-void Error(std::string text);
+void Write(LogKind kind, std::string_view text);
+void Message(std::string_view text);
+void Warning(std::string_view text);
+void Error(std::string_view text);
 
 /// With `false`, plain messages are dropped and only warnings and errors pass.
 void SetVerbose(bool verbose);

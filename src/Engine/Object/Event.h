@@ -25,8 +25,7 @@ public:
     template <class Lambda>
         requires(!std::is_member_pointer_v<Lambda>)
     void Add(const Object* owner, Lambda lambda) {
-        std::shared_ptr<void> kept(new Lambda(std::move(lambda)));
-        Append({Watch(owner), &CallLambda<Lambda>, nullptr, {}, std::move(kept)});
+        Append({Watch(owner), &CallLambda<Lambda>, nullptr, {}, MakePooled<Lambda>(std::move(lambda))});
     }
 
     /// Removes the latest match; harmless when there is none.

@@ -47,9 +47,9 @@ void ListenerList::Raise(const void* arguments, bool guarded) const {
     }
 }
 
-std::vector<ListenerList::Listener>& ListenerList::Edit() {
-    if (!_listeners) _listeners = std::make_shared<std::vector<Listener>>();
-    if (_listeners.use_count() > 1) _listeners = std::make_shared<std::vector<Listener>>(*_listeners);
+ListenerList::Listeners& ListenerList::Edit() {
+    if (!_listeners) _listeners = MakePooled<Listeners>();
+    if (_listeners.use_count() > 1) _listeners = MakePooled<Listeners>(*_listeners);
     return *_listeners;
 }
 

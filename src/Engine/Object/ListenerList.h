@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Object/BlockPool.h"
 #include "Engine/Object/ErasedPointer.h"
 #include "Engine/Object/Object.h"
 
@@ -34,11 +35,19 @@ protected:
     void RemoveLatest(const Object* owner, const ErasedPointer& method);
     void Raise(const void* arguments, bool guarded) const;
 
+    /// Listeners come and go with short-lived senders such as tweens, so their storage is pooled.
+    template <class T, class... Args>
+    static std::shared_ptr<T> MakePooled(Args&&... args) {
+        return std::allocate_shared<T>(PoolAllocator<T>(), std::forward<Args>(args)...);
+    }
+
 private:
-    std::vector<Listener>& Edit();
+    using Listeners = std::vector<Listener, PoolAllocator<Listener>>;
+
+    Listeners& Edit();
 
     /// A raise shares the list, and a change made meanwhile copies it: a snapshot that costs no allocation.
-    std::shared_ptr<std::vector<Listener>> _listeners;
+    std::shared_ptr<Listeners> _listeners;
 };
 
 }  // namespace Fernhollow::Engine

@@ -10,7 +10,8 @@ namespace Fernhollow::Engine {
 
 /// A table that iterates in insertion order. Replacing a value keeps its place, and a value keeps its address until
 /// it is removed.
-template <class Key, class Value, class Hash = std::hash<Key>, class Equal = std::equal_to<Key>>
+template <class Key, class Value, class Hash = std::hash<Key>, class Equal = std::equal_to<Key>,
+          class Allocator = std::allocator<std::pair<const Key, Value>>>
 class OrderedMap {
 public:
     using key_type = Key;
@@ -100,8 +101,13 @@ private:
         for (const auto& [key, value] : entries) Add(key, value);
     }
 
-    std::list<value_type> _entries;
-    std::unordered_map<Key, typename std::list<value_type>::iterator, Hash, Equal> _index;
+    using Entries = std::list<value_type, Allocator>;
+    using Position = typename Entries::iterator;
+
+    Entries _entries;
+    std::unordered_map<Key, Position, Hash, Equal,
+                       typename std::allocator_traits<Allocator>::template rebind_alloc<std::pair<const Key, Position>>>
+        _index;
 };
 
 }  // namespace Fernhollow::Engine

@@ -28,6 +28,8 @@ bool StoresTypeName(const Type& type);
 
 /// On one line.
 std::string Write(const Instance& value);
+/// Adds a text as a JSON string, just as `Write` puts it, to the end of `json`.
+void AppendText(std::string& json, std::string_view text);
 
 /// Fills an existing value. Unknown properties are ignored, a null collection or text reads as empty, and nulls in a
 /// list of "__type" objects are dropped. On a failure it throws, and what was read until then stays.

@@ -44,13 +44,7 @@ private:
         if (number.find_first_of(".e") == std::string::npos) _text += ".0";
     }
 
-    void WriteText(const std::string& text) {
-        if (std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; })) {
-            _text.append(1, '"').append(text).append(1, '"');
-            return;
-        }
-        _text += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
+    void WriteText(const std::string& text) { Json::AppendText(_text, text); }
 
     void WriteObject(const Object* object) {
         if (!object) {
@@ -134,6 +128,14 @@ private:
 
 bool Json::StoresTypeName(const Type& type) {
     return std::ranges::any_of(type.Lineage(), [](const Type* base) { return base->details.storesTypeName; });
+}
+
+void Json::AppendText(std::string& json, std::string_view text) {
+    if (std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; })) {
+        json.append(1, '"').append(text).append(1, '"');
+        return;
+    }
+    json += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string Json::Write(const Instance& value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Object/BlockPool.h"
 #include "Engine/Object/Event.h"
 #include "Engine/Object/Ref.h"
 #include "Engine/System/Maths/Curve.h"
@@ -11,8 +12,13 @@ enum class LoopType { Restart, Yoyo };
 
 /// The state behind a `Tween`, shared by its handles: a playhead that moves through a delay and some loops. What one
 /// loop shows is up to the derived class. Game code does not use it directly.
+///
+/// Motions come from the `BlockPool`, since a game starts and drops tweens in many a frame.
 class Motion : public virtual Object {
 public:
+    static void* operator new(std::size_t bytes) { return BlockPool::Take(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { BlockPool::Give(block, bytes); }
+
     float delay = 0;
     float timeScale = 1;
     int loops = 1;

@@ -33,8 +33,8 @@ private:
     void MoveForwards(bool notify);
     void MoveBackwards();
 
-    /// By start, and then in the order of insertion.
-    std::vector<Step> _steps;
+    /// By start, and then in the order of insertion. Pooled like the motions themselves.
+    std::vector<Step, PoolAllocator<Step>> _steps;
     double _shown = 0;
     float _latestStart = 0;
 };

@@ -2,6 +2,8 @@
 // are in `GraphicTweens.h`.
 #pragma once
 
+#include <functional>
+
 #include "Engine/Tween/Sequence.h"
 #include "Engine/Tween/ValueMotion.h"
 
@@ -11,18 +13,17 @@ class SceneObject;
 
 /// Hands `write` a float, vector or colour that runs between the two. It is never called once the target has gone, so
 /// it may capture the target as a plain pointer.
-template <class T>
-Tween TweenValue(const Object& target, std::type_identity_t<T> from, T to, float duration,
-                 std::type_identity_t<std::function<void(T)>> write) {
-    const auto motion = New<ValueMotion<T>>([from] { return from; }, std::move(write), to, duration, true);
+template <class T, class Write>
+Tween TweenValue(const Object& target, std::type_identity_t<T> from, T to, float duration, Write write) {
+    const auto read = [from] { return from; };
+    const auto motion = New<ValueMotion<T, decltype(read), Write>>(read, std::move(write), to, duration, true);
     return Tween(*motion).SetTarget(target).Play();
 }
 
 /// The same from whatever `read` gives when the tween begins.
-template <class T>
-Tween TweenTo(const Object& target, std::type_identity_t<std::function<T()>> read,
-              std::type_identity_t<std::function<void(T)>> write, T to, float duration) {
-    const auto motion = New<ValueMotion<T>>(std::move(read), std::move(write), to, duration, false);
+template <class T, class Read, class Write>
+Tween TweenTo(const Object& target, Read read, Write write, T to, float duration) {
+    const auto motion = New<ValueMotion<T, Read, Write>>(std::move(read), std::move(write), to, duration, false);
     return Tween(*motion).SetTarget(target).Play();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 
 #include "Engine/Object/Guarded.h"
 #include "Engine/System/Maths/Math.h"
@@ -19,12 +19,13 @@ protected:
     using Motion::Motion;
 };
 
-/// Carries a value from one end to the other. It is killed when reading or writing the value throws.
-template <class T>
+/// Carries a value from one end to the other. It is killed when reading or writing the value throws. It keeps the
+/// two functions as they are, so that a new tween takes nothing from the heap beyond its pooled motion.
+template <class T, class Read, class Write>
 class ValueMotion final : public ValueMotionBase {
 public:
     /// The start is read when the motion begins, unless it is fixed.
-    ValueMotion(std::function<T()> read, std::function<void(T)> write, T end, float duration, bool fixedStart)
+    ValueMotion(Read read, Write write, T end, float duration, bool fixedStart)
         : ValueMotionBase(duration),
           _read(std::move(read)),
           _write(std::move(write)),
@@ -57,8 +58,8 @@ private:
         if (relative) _end = *_start + _end;
     }
 
-    std::function<T()> _read;
-    std::function<void(T)> _write;
+    Read _read;
+    Write _write;
     std::optional<T> _start;
     T _end;
     bool _fixedStart;

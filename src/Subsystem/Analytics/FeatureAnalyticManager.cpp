@@ -14,7 +14,7 @@ void FeatureAnalyticManager::Dispose() {
     for (ListenerList* source : std::exchange(_sources, {})) source->RemoveAll(this);
 }
 
-void FeatureAnalyticManager::Send(const std::string& name, const Parameters& parameters) {
+void FeatureAnalyticManager::Send(const std::string& name, std::span<const Parameter> parameters) {
     _dict.clear();
     for (const auto& [key, value] : parameters) _dict[key] = value.text;
     AnalyticManager::Event(name, _dict);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "Engine/Object/Event.h"
@@ -33,7 +35,8 @@ public:
     void Dispose() override;
 
 protected:
-    using Parameters = std::vector<std::pair<const char*, AnalyticValue>>;
+    using Parameter = std::pair<const char*, AnalyticValue>;
+    using Parameters = std::vector<Parameter>;
 
     /// For an event that is there as long as this service: one of another service.
     template <class Self, class Signature, class... Args>
@@ -42,8 +45,11 @@ protected:
         _sources.push_back(&event);
     }
 
-    /// Reports to the default targets.
-    void Send(const std::string& name, const Parameters& parameters = {});
+    /// Reports to the default targets. Sending the same event again allocates nothing.
+    void Send(const std::string& name, std::span<const Parameter> parameters);
+    void Send(const std::string& name, std::initializer_list<Parameter> parameters = {}) {
+        Send(name, std::span(parameters.begin(), parameters.size()));
+    }
 
 private:
     AnalyticParams _dict;

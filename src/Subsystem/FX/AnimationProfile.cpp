@@ -64,7 +64,8 @@ Vec3 AnimationProfile::EvaluateScales(float progress) const {
     return {scaleCurveX.Evaluate(progress), scaleCurveY.Evaluate(progress), scaleCurveZ.Evaluate(progress)};
 }
 
-Tween AnimationProfile::ScaleBy(SceneObject* transform, std::function<Vec2(Vec2)> scaleFor) const {
+template <class ScaleFor>
+Tween AnimationProfile::ScaleBy(SceneObject* transform, ScaleFor scaleFor) const {
     if (!transform) throw std::invalid_argument("A scale tween needs a transform");
     if (scaleType == ScaleCurveType::None) return {};
     return TweenValue(
@@ -189,10 +190,12 @@ Tween AnimationProfile::GetColorTween(Graphic& graphic) const {
     });
 }
 
-Tween AnimationProfile::Follow(const Object& target, const Curve& curve, std::function<void(float)> apply) const {
+template <class Apply>
+Tween AnimationProfile::Follow(const Object& target, const Curve& curve, Apply apply) const {
     const Ref<const AnimationProfile> owner = this;
-    return TweenValue(target, 0.0f, 1.0f, time,
-                      [owner, &curve, apply = std::move(apply)](float progress) { apply(curve.Evaluate(progress)); });
+    return TweenValue(target, 0.0f, 1.0f, time, [owner, &curve, apply = std::move(apply)](float progress) mutable {
+        apply(curve.Evaluate(progress));
+    });
 }
 
 void AnimationProfile::Warn(std::string_view problem) const {

@@ -109,8 +109,11 @@ public:
 
 private:
     /// Calls `apply` with the curve's value for as long as the target lives.
-    Tween Follow(const Object& target, const Curve& curve, std::function<void(float)> apply) const;
-    Tween ScaleBy(SceneObject* transform, std::function<Vec2(Vec2 factors)> scaleFor) const;
+    template <class Apply>
+    Tween Follow(const Object& target, const Curve& curve, Apply apply) const;
+    /// Sets the scale that `scaleFor` makes of the curves' factors.
+    template <class ScaleFor>
+    Tween ScaleBy(SceneObject* transform, ScaleFor scaleFor) const;
     void FitPivots(Vec2 delta, std::span<Vec2> pivots) const;
     void Warn(std::string_view problem) const;
 };

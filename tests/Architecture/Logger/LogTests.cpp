@@ -42,5 +42,22 @@ TEST_F(LogTest, ReachesObserversAndFiles) {
     EXPECT_EQ(Files::Read(DataFolder() / "log.txt"), "2030.01.01 12:00:00 [INFO] hello\n");
 }
 
+TEST_F(LogTest, ATargetThatLogsInTurnLeavesTheLineThatItWasGivenAlone) {
+    std::vector<std::string> heard;
+    const auto observable = New<LogTargetObservable>();
+    observable->logAll.Add(this, [&](const std::string& line) {
+        heard.push_back(line);
+        if (heard.size() == 1) Log::Warning("inner {0}", std::string(40, 'i'));
+        heard.push_back(line);
+    });
+    Log::AddTarget(*observable);
+
+    Log::Info("outer {0}", "line");
+
+    const std::string inner = "2030.01.01 12:00:00 [WARNING] inner " + std::string(40, 'i');
+    EXPECT_THAT(heard, ElementsAre("2030.01.01 12:00:00 [INFO] outer line", inner, inner,
+                                   "2030.01.01 12:00:00 [INFO] outer line"));
+}
+
 }  // namespace
 }  // namespace Fernhollow

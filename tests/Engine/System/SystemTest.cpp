@@ -20,6 +20,11 @@ TEST_F(System, DatesAndSpansReadAndWriteTheirTexts) {
         {"2030-12-31T22:00:10.50-03:30", "2031-01-01T01:30:10.5"}};
     for (const auto& [given, utc] : dates) EXPECT_EQ(DateTime::Parse(given).ToString(), utc);
     EXPECT_EQ(Clock::UtcNow().Format("HH:mm dd.MM.yy"), "12:00 01.01.30");
+    // Only what is added is filled in.
+    std::string text = "yyyy-MM ";
+    Clock::UtcNow().AppendFormatted(text, "dd.MM.yyyy ");
+    DateTime::Parse(dates[1].first).AppendTo(text);
+    EXPECT_EQ(text, "yyyy-MM 01.01.2030 2028-02-29T23:30:00.1234567");
     for (const char* bad : {"", "2030-02-30", "2030-01-01T25:00:00", "soon"}) EXPECT_ANY_THROW(DateTime::Parse(bad));
 
     EXPECT_EQ(TimeSpan::Parse("2"), TimeSpan::FromDays(2));

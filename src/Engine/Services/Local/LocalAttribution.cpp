@@ -6,14 +6,14 @@ namespace Fernhollow::Engine {
 
 void LocalAttribution::Track(const AttributionEvent& event) {
     if (!_environment) return;
-    std::vector<AnalyticsParameter> parameters{
-        {"environment", _environment == AttributionEnvironment::Sandbox ? "sandbox" : "production"}};
+    _parameters.clear();
+    _parameters.push_back({"environment", _environment == AttributionEnvironment::Sandbox ? "sandbox" : "production"});
     if (event.revenue) {
-        parameters.push_back({"revenue", *event.revenue});
-        parameters.push_back({"currency", event.currency});
-        parameters.push_back({"transactionId", event.transactionId});
+        _parameters.push_back({"revenue", *event.revenue});
+        _parameters.push_back({"currency", event.currency});
+        _parameters.push_back({"transactionId", event.transactionId});
     }
-    ServiceFiles::Append("attribution.jsonl", event.token, parameters);
+    ServiceFiles::Append(Journal, event.token, _parameters);
 }
 
 }  // namespace Fernhollow::Engine

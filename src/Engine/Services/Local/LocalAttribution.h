@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "Engine/Services/IAnalytics.h"
 #include "Engine/Services/IAttribution.h"
 
 namespace Fernhollow::Engine {
@@ -12,6 +15,10 @@ public:
 
 private:
     std::optional<AttributionEnvironment> _environment;
+    /// Kept from one event to the next, with its capacity.
+    std::vector<AnalyticsParameter> _parameters;
+    /// A name too long to be built for each event without allocating.
+    static inline const std::string Journal = "attribution.jsonl";
 };
 
 }  // namespace Fernhollow::Engine

@@ -48,6 +48,18 @@ DateTime DateTime::Parse(const std::string& text) {
 }
 
 std::string DateTime::Format(std::string_view pattern) const {
+    std::string text;
+    AppendFormatted(text, pattern);
+    return text;
+}
+
+std::string DateTime::ToString() const {
+    std::string text;
+    AppendTo(text);
+    return text;
+}
+
+void DateTime::AppendFormatted(std::string& text, std::string_view pattern) const {
     const TimeSpan sinceFirstDay{std::max<int64_t>(Ticks, 0)};
     const year_month_day date = FirstDay + days(sinceFirstDay.Days());
     const std::pair<std::string_view, int> parts[] = {{"yyyy", int(date.year())},     {"yy", int(date.year()) % 100},
@@ -55,17 +67,23 @@ std::string DateTime::Format(std::string_view pattern) const {
                                                       {"HH", sinceFirstDay.Hours()},  {"mm", sinceFirstDay.Minutes()},
                                                       {"ss", sinceFirstDay.Seconds()}};
 
-    std::string text(pattern);
+    const size_t start = text.size();
+    text.append(pattern);
     for (const auto& [mark, number] : parts) {
-        const size_t at = text.find(mark);
-        if (at != std::string::npos) text.replace(at, mark.size(), fmt::format("{:0{}}", number, mark.size()));
+        const size_t at = text.find(mark, start);
+        if (at == std::string::npos) continue;
+        char digits[16];
+        const char* end = fmt::format_to(digits, "{:0{}}", number, mark.size());
+        text.replace(at, mark.size(), digits, static_cast<size_t>(end - digits));
     }
-    return text;
 }
 
-std::string DateTime::ToString() const {
-    const std::string fraction = fmt::format(".{:07}", std::max<int64_t>(Ticks, 0) % TimeSpan::TicksPerSecond);
-    return Format("yyyy-MM-ddTHH:mm:ss") + fraction.substr(0, fraction.find_last_not_of(".0") + 1);
+void DateTime::AppendTo(std::string& text) const {
+    AppendFormatted(text, "yyyy-MM-ddTHH:mm:ss");
+    char digits[16];
+    const std::string_view fraction(
+        digits, fmt::format_to(digits, ".{:07}", std::max<int64_t>(Ticks, 0) % TimeSpan::TicksPerSecond));
+    text.append(fraction.substr(0, fraction.find_last_not_of(".0") + 1));
 }
 
 DESCRIBE(DateTime) {

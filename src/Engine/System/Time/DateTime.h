@@ -24,6 +24,9 @@ struct DateTime {
     std::string Format(std::string_view pattern) const;
     /// ISO 8601 without a zone, with as many of the seven fraction digits as are needed.
     std::string ToString() const;
+    /// These two add to the end of a text that the caller keeps, which allocates nothing once it has room.
+    void AppendFormatted(std::string& text, std::string_view pattern) const;
+    void AppendTo(std::string& text) const;
 
     DateTime operator+(TimeSpan span) const { return {(TimeSpan{Ticks} + span).Ticks}; }
     DateTime operator-(TimeSpan span) const { return {(TimeSpan{Ticks} - span).Ticks}; }
