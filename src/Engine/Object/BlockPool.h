@@ -26,7 +26,10 @@ struct PoolAllocator {
     template <class U>
     PoolAllocator(const PoolAllocator<U>&) {}  // NOLINT(google-explicit-constructor)
 
+    // T may well be a pointer: its size is the one wanted.
+    // NOLINTNEXTLINE(bugprone-sizeof-expression)
     T* allocate(std::size_t count) { return static_cast<T*>(BlockPool::Take(count * sizeof(T))); }
+    // NOLINTNEXTLINE(bugprone-sizeof-expression)
     void deallocate(T* block, std::size_t count) noexcept { BlockPool::Give(block, count * sizeof(T)); }
 
     template <class U>

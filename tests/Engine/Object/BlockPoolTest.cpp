@@ -28,6 +28,8 @@ TEST(BlockPool, AFreedBlockServesTheNextRequestOfItsSizeOnly) {
 
 TEST(BlockPool, ContainersAndSharedObjectsCanLiveInIt) {
     std::vector<std::string, PoolAllocator<std::string>> texts;
+    // Growing step by step is the point: each step frees a block and takes a larger one.
+    // NOLINTNEXTLINE(performance-inefficient-vector-operation)
     for (int i = 0; i < 100; ++i) texts.push_back(std::string(30, static_cast<char>('a' + i % 26)));
     EXPECT_EQ(texts[99], std::string(30, 'v'));
 
