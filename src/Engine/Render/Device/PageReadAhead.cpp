@@ -21,29 +21,27 @@ bool StaysWithin(const std::filesystem::path& name) {
 
 }  // namespace
 
-PageReadAhead::PageReadAhead(std::filesystem::path list, std::filesystem::path folder, Decoder decode)
-    : _list(std::move(list)), _folder(std::move(folder)), _decode(std::move(decode)) {
+PageReadAhead::PageReadAhead(std::filesystem::path list, std::filesystem::path folder, const Decoder& decode)
+    : _list(std::move(list)), _folder(std::move(folder)) {
     try {
         if (_list.empty() || !std::filesystem::exists(_list)) return;
         std::istringstream names(Files::Read(_list));
         for (std::string name; std::getline(names, name) && _read.size() < MostPages;) {
-            if (!name.empty()) Start(name);
+            if (!name.empty()) Start(name, decode);
         }
     } catch (const std::exception& error) {
         Console::Warning(fmt::format("The pages of the last start are not read ahead: {}", error.what()));
     }
 }
 
-PageReadAhead::~PageReadAhead() = default;
-
-void PageReadAhead::Start(const std::filesystem::path& name) {
+void PageReadAhead::Start(const std::filesystem::path& name, const Decoder& decode) {
     if (!StaysWithin(name)) {
         return Console::Warning(
             fmt::format("The page {} lies outside the content, and is not read ahead", name.string()));
     }
     _read.push_back(name);
     const std::filesystem::path file = _folder / name;
-    _pending.push_back({file, std::async(std::launch::async, _decode, file)});
+    _pending.push_back({file, std::async(std::launch::async, decode, file)});
 }
 
 std::optional<Bitmap> PageReadAhead::Take(const std::filesystem::path& file) {

@@ -11,8 +11,8 @@
 namespace Fernhollow::Engine {
 
 /// Decodes the pages that the last start drew, each on a thread of its own, while the window and its driver come up;
-/// and notes the pages that this start draws, for the next. Pages are named in the list relative to the content's
-/// folder, and a name that leads outside it is not read.
+/// and notes the pages that this start draws, for the next. Pages are named in the list relative to the folder that
+/// it is given, and a name that leads outside it is not read.
 class PageReadAhead {
 public:
     /// Runs on a thread of its own, which ends with it.
@@ -20,8 +20,7 @@ public:
 
     /// Starts on the pages that the list names. Without a list nothing is read ahead; with an empty name for it, none
     /// is kept either.
-    PageReadAhead(std::filesystem::path list, std::filesystem::path folder, Decoder decode);
-    ~PageReadAhead();
+    PageReadAhead(std::filesystem::path list, std::filesystem::path folder, const Decoder& decode);
 
     PageReadAhead(const PageReadAhead&) = delete;
     PageReadAhead& operator=(const PageReadAhead&) = delete;
@@ -39,13 +38,12 @@ private:
         std::future<Bitmap> bitmap;
     };
 
-    void Start(const std::filesystem::path& name);
+    void Start(const std::filesystem::path& name, const Decoder& decode);
     void Note(const std::filesystem::path& file);
     std::string Listed() const;
 
     std::filesystem::path _list;
     std::filesystem::path _folder;
-    Decoder _decode;
     std::vector<Pending> _pending;
     std::vector<std::filesystem::path> _read;
     std::vector<std::filesystem::path> _noted;
