@@ -203,6 +203,31 @@ TEST_F(HardshipTest, ADiskWithRoomForTheBalancesButNotForTheBoardTakesNeither) {
     EXPECT_EQ(NameAt({2, 0}), "oven_5");
 }
 
+TEST_F(HardshipTest, APackBoughtWhileAnyOneRecordCannotBeWrittenArrivesOnce) {
+    for (const auto& entry : std::filesystem::directory_iterator(LateSave())) {
+        const Path record = entry.path().filename();
+        SCOPED_TRACE(record);
+        Reset();
+        // A folder where the new text of the record would go.
+        const Path inTheWay = SaveFolder() / (record.string() + ".next");
+        std::filesystem::create_directory(inTheWay);
+        Start();
+        Run("wait 0.5");
+        const int crystals = Balance(Crystals);
+        // Every record is written with the purchase.
+        for (ISaveEntity* owner : Drive::GameContainer().ResolveAll<ISaveEntity>()) owner->SetDirty(true);
+        Buy();
+        Stop();
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(record.stem().string())));
+
+        std::filesystem::remove(inTheWay);
+        ExpectWholeRecords();
+        EXPECT_EQ(Balance(Crystals), crystals + 80);
+        EXPECT_EQ(ExpectEveryPurchaseGivenOnce(), 1);
+        Stop();
+    }
+}
+
 TEST_F(HardshipTest, TheGameStartsAndPlaysOnAReadOnlyDiskAndSavesOnceItIsWritable) {
     {
         const ReadOnlyFolder readOnly(DataFolder());
