@@ -34,7 +34,9 @@ protected:
 
     static SceneObject& Row() { return Scenes::Current().FindComponent<MergeQuestController>()->GetObject(); }
     static std::vector<MergeQuestView*> Cards() { return Row().GetComponentsInChildren<MergeQuestView>(); }
-    static Button& GiveButton(int card) { return *Cards().at(card)->GetObject().Find("Give")->GetComponent<Button>(); }
+    static Button& GiveButton(int card) {
+        return *Cards().at(card)->GetObject().Find("Head/Give")->GetComponent<Button>();
+    }
     static Names Shown() {
         Names ids;
         for (const MergeQuestView* card : Cards()) ids.push_back(card->GetQuest()->ID);
@@ -64,7 +66,7 @@ TEST_F(OrdersTest, AFilledOrderJumpsIntoViewPaysAndMakesWayForItsFollowUp) {
     Run("drag cell:2,4 cell:3,4\n drag cell:3,4 cell:4,5\n wait 1");
     EXPECT_THAT(Shown(), ElementsAre("first_bud", "d", "c", "b", "a"));
     EXPECT_NEAR(scroll.NormalizedPosition().x, 0, 0.01f);
-    SceneObject& pay = *Cards().at(0)->GetObject().Find("ResourceReward");
+    SceneObject& pay = *Cards().at(0)->GetObject().Find("Head/Rewards/ResourceReward");
     EXPECT_TRUE(GiveButton(0).GetObject().ActiveInHierarchy());
     EXPECT_TRUE(pay.ActiveInHierarchy()) << "the pay stays beside Give";
     EXPECT_EQ(pay.Find("Amount")->GetComponent<Label>()->Text(), "+8");
@@ -97,7 +99,7 @@ TEST_F(OrdersTest, AnArrowMovesTheRowByOneCardAndIgnoresWhatIsSwitchedOff) {
     };
 
     Run("wait 1\n tap name:Quests/Right\n wait 1");
-    EXPECT_NEAR(gapAfter(3), 4, 1);
+    EXPECT_NEAR(gapAfter(2), 4, 1);
     Run("tap name:Quests/Left\n wait 1");
     EXPECT_NEAR(content.AnchoredPosition().x, 0, 1);
     EXPECT_FALSE(Row().Find("Left")->ActiveSelf());

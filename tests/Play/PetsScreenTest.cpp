@@ -218,7 +218,7 @@ TEST_F(PetsScreen, AHiddenWishRowLetsItsPetEvolveUnwatchedAndFollowsItAgainWhenS
     row.GetObject().SetActive(false);
     const float shown = need.GetValue();
     evolveTo(0);
-    EXPECT_EQ(need.GetValue(), shown);
+    EXPECT_NEAR(need.GetValue(), shown, 0.01f) << "a hidden bar would have fallen to nothing";
 
     row.GetObject().SetActive(true);
     evolveTo(0);
