@@ -1,6 +1,7 @@
 #include <csignal>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,6 +90,16 @@ struct SaveManagerTest : ServicesTest {
 
     fs::path Backup(int number, const std::string& name) const {
         return DataFolder() / fmt::format("save.backup.{}", number) / (name + ".json");
+    }
+
+    /// The files of the save folder as the disk knows them, which a file that trades places with its draft keeps.
+    std::set<ino_t> FilesOnDisk() const {
+        std::set<ino_t> files;
+        for (const auto& entry : fs::directory_iterator(DataFolder() / "save")) {
+            struct stat status{};
+            if (stat(entry.path().c_str(), &status) == 0) files.insert(status.st_ino);
+        }
+        return files;
     }
 
     /// A file in the folder's place makes every write fail.
@@ -316,6 +327,20 @@ TEST_F(SaveManagerTest, AnythingThatFailsInAPassKeepsEveryFileAndEveryChangeForT
         EXPECT_EQ(committing + saved, 2);
         Restart();
     }
+}
+
+TEST_F(SaveManagerTest, APassNeitherMakesNorFreesAFileOnceItsDraftsExist) {
+    std::set<ino_t> before;
+    for (int count = 1; count <= 3; ++count) {
+        // Each start reads the record again, and so writes the metadata with it.
+        Boot();
+        Owner().SetCount(count);
+        if (count == 3) before = FilesOnDisk();
+        Store().Save();
+        EXPECT_EQ(ReadSave("NutSave"), Nuts(count));
+        Restart();
+    }
+    EXPECT_EQ(FilesOnDisk(), before);
 }
 
 TEST_F(SaveManagerTest, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {
