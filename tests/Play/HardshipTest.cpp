@@ -14,6 +14,10 @@
 #include "Core/Bank/Store/PurchaseManager.h"
 #include "Engine/Services/Local/ServiceFiles.h"
 #include "Engine/Services/Store/LocalStore.h"
+#include "Engine/System/Time/Clock.h"
+#include "Game/Shop/Items/MergeItemsShopSlot.h"
+#include "General/GameResources/GameResourcesManager.h"
+#include "General/GameResources/Logic/RegeneratedResource.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/Save/SaveManager.h"
 #include "tests/Play/Support/LateSaveTest.h"
@@ -203,6 +207,31 @@ TEST_F(HardshipTest, ADiskWithRoomForTheBalancesButNotForTheBoardTakesNeither) {
     EXPECT_EQ(NameAt({2, 0}), "oven_5");
 }
 
+TEST_F(HardshipTest, APackBoughtWhileAnyOneRecordCannotBeWrittenArrivesOnce) {
+    for (const auto& entry : std::filesystem::directory_iterator(LateSave())) {
+        const Path record = entry.path().filename();
+        SCOPED_TRACE(record);
+        Reset();
+        // A folder where the new text of the record would go.
+        const Path inTheWay = SaveFolder() / (record.string() + ".next");
+        std::filesystem::create_directory(inTheWay);
+        Start();
+        Run("wait 0.5");
+        const int crystals = Balance(Crystals);
+        // Every record is written with the purchase.
+        for (ISaveEntity* owner : Drive::GameContainer().ResolveAll<ISaveEntity>()) owner->SetDirty(true);
+        Buy();
+        Stop();
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(record.stem().string())));
+
+        std::filesystem::remove(inTheWay);
+        ExpectWholeRecords();
+        EXPECT_EQ(Balance(Crystals), crystals + 80);
+        EXPECT_EQ(ExpectEveryPurchaseGivenOnce(), 1);
+        Stop();
+    }
+}
+
 TEST_F(HardshipTest, TheGameStartsAndPlaysOnAReadOnlyDiskAndSavesOnceItIsWritable) {
     {
         const ReadOnlyFolder readOnly(DataFolder());
@@ -231,6 +260,30 @@ TEST_F(HardshipTest, TheClockMayBeTenYearsOutEitherWay) {
     SetBalance(Coins, 123);
     Restart(TenYears);
     EXPECT_EQ(Balance(Coins), 123);
+}
+
+TEST_F(HardshipTest, AClockSetBackMakesNoLapLongerThanItShouldBe) {
+    constexpr double Day = 24 * 3600;
+    for (const double back : {60.0, Day, 365 * Day}) {
+        SCOPED_TRACE(back);
+        Reset();
+        options.utc = SavedAt() + TimeSpan::FromHours(2);
+        Start();
+        Run("wait 0.5");
+        SetBalance(Energy, 10);
+        Run("wait 1");
+        Restart(-back);
+        Run("wait 0.5");
+        Get<SaveManager>().Save();
+
+        const auto& energy = dynamic_cast<RegeneratedResource&>(*Get<GameResourcesManager>().GetResource(Energy));
+        const DateTime now = Clock::UtcNow();
+        EXPECT_LE(energy.timer->StartTime(), now);
+        EXPECT_LE(DateTime{Get<SaveManager>().Get<MergeItemsShopSaveData>().TimerSave.value().valueTicks}, now);
+        Run("wait " + std::to_string(energy.regenerationTime));
+        EXPECT_EQ(Balance(Energy), 10 + energy.regenerationCount);
+        Stop();
+    }
 }
 
 TEST_F(LongHardshipTest, AKillAtAnyMomentDamagesNothingAndEveryPurchaseArrivesOnce) {

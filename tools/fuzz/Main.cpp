@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     fs::copy(FERNHOLLOW_LATE_SAVE, save);
 
     PlayerOptions options{.dataFolder = data.Path(), .game = std::make_shared<GameKnowledge>()};
-    options.utc = options.utc + TimeSpan::FromHours(2);
+    // Two hours after the late save's timers began their laps.
+    options.utc = DateTime::FromDate(2030, 2, 1) + TimeSpan::FromHours(14);
     const fs::path record = RecordLike(text);
     options.beforeBoot = [&] {
         Console::SetPrinting(std::getenv("FERNHOLLOW_TEST_LOG"));

@@ -101,47 +101,60 @@ bool SaveManager::Contains(const Type& type) const {
 void SaveManager::Set(const SaveObject& record) {
     if (IsLocked()) return;
     const std::string& name = record.GetType().Name();
-    std::string text = Json::ToText(record);
+    std::string text;
+    try {
+        text = Json::ToText(record);
+    } catch (const std::exception& error) {
+        return ReportFailedWrite(name, error.what());
+    }
     if (!SaveJsonToFile(name, text) && !_pass) _unwritten[name] = std::move(text);
 }
 
 void SaveManager::Save() {
     if (IsLocked() || _pass) return;
-    const int failedBefore = _failedWrites;
-    SaveOwners();
-
-    for (const auto& [name, text] : std::exchange(_unwritten, {})) {
-        if (!SaveJsonToFile(name, text)) _unwritten[name] = text;
-    }
-    if (_metadataDirty) SaveMetadata();
-    if (_failedWrites == failedBefore && !IsLocked()) OnSaved.RaiseGuarded();
-}
-
-void SaveManager::SaveOwners() {
-    const std::vector<ISaveEntity*>& owners = *_entities;
-    const int failedBefore = _failedWrites;
-    std::vector<ISaveEntity*> saved;
     _pass.emplace(_folder);
-    for (ISaveEntity* owner : owners) {
-        Guarded([&] {
-            if (SaveOwner(*owner)) saved.push_back(owner);
-        });
-    }
-    if (_failedWrites == failedBefore && !IsLocked()) OnCommitting.RaiseGuarded();
-    if (!Guarded([this] { _pass->Commit(); })) {
-        ++_failedWrites;
-        for (ISaveEntity* owner : saved) owner->SetDirty(true);
-    }
+    const bool isCommitted = WritePass();
     _pass.reset();
+    if (isCommitted) OnSaved.RaiseGuarded();
 }
 
-bool SaveManager::SaveOwner(ISaveEntity& owner) {
-    if (!owner.SaveAllowed() || !owner.Dirty()) return false;
+bool SaveManager::WritePass() {
     const int failedBefore = _failedWrites;
-    owner.Save();
-    if (_failedWrites != failedBefore || IsLocked()) return false;
-    owner.SetDirty(false);
-    return true;
+    const auto isWhole = [&] { return _failedWrites == failedBefore && !IsLocked(); };
+    // Written first, so that an owner's newer text of the same record takes their place in the pass.
+    OrderedMap<std::string, std::string> unwritten = std::exchange(_unwritten, {});
+    for (const auto& [name, text] : unwritten) SaveJsonToFile(name, text);
+    const std::vector<ISaveEntity*> saved = SaveOwners();
+    const bool wroteMetadata = _metadataDirty && isWhole() && SaveMetadata();
+
+    if (isWhole()) OnCommitting.RaiseGuarded();
+    if (isWhole() && Guarded([this] { _pass->Commit(); })) return true;
+
+    // A pass that is partly on the disk can pay for goods that are never given, or give them twice.
+    for (ISaveEntity* owner : saved) owner->SetDirty(true);
+    _metadataDirty |= wroteMetadata;
+    _unwritten = std::move(unwritten);
+    if (!IsLocked()) Log::Warning("SaveManager kept every file as it was, and tries the whole save again later");
+    return false;
+}
+
+std::vector<ISaveEntity*> SaveManager::SaveOwners() {
+    std::vector<ISaveEntity*> saved;
+    for (ISaveEntity* owner : *_entities) {
+        if (!owner->SaveAllowed() || !owner->Dirty()) continue;
+        const int failedBefore = _failedWrites;
+        try {
+            owner->Save();
+        } catch (const std::exception& error) {
+            Log::Error("SaveManager " + owner->GetType().Name() + " Save error " + error.what());
+            ++_failedWrites;
+        }
+        // The rest of the pass would be thrown away.
+        if (_failedWrites != failedBefore || IsLocked()) break;
+        owner->SetDirty(false);
+        saved.push_back(owner);
+    }
+    return saved;
 }
 
 void SaveManager::LoadMetadata() {
@@ -149,9 +162,10 @@ void SaveManager::LoadMetadata() {
     if (!text.empty() && !Parse(MetadataName, text, Instance::Of(SaveData))) SaveData = {};
 }
 
-void SaveManager::SaveMetadata() {
+bool SaveManager::SaveMetadata() {
     SaveData.ApplicationVersion = Application::Version();
     _metadataDirty = !SaveJsonToFile(MetadataName, Json::ToText(SaveData));
+    return !_metadataDirty;
 }
 
 bool SaveManager::Parse(const std::string& name, const std::string& text, const Instance& record) {
@@ -200,10 +214,14 @@ bool SaveManager::SaveJsonToFile(const std::string& name, const std::string& tex
         _pass ? _pass->Add(name + _settings.SaveFileExt, stored) : Files::WriteAtomically(GetFilePath(name), stored);
         return true;
     } catch (const std::exception& error) {
-        Log::Error("SaveManager SaveJsonToFile " + name + " error " + error.what());
-        ++_failedWrites;
+        ReportFailedWrite(name, error.what());
         return false;
     }
+}
+
+void SaveManager::ReportFailedWrite(const std::string& name, const std::string& cause) {
+    Log::Error("SaveManager SaveJsonToFile " + name + " error " + cause);
+    ++_failedWrites;
 }
 
 void SaveManager::BackUpIfLoadingComplained() {

@@ -39,7 +39,8 @@ public:
     /// Writes the record now. Under a lock the call is dropped.
     void Set(const SaveObject& record);
 
-    /// Has every dirty owner save, then writes the metadata. Does nothing under a lock.
+    /// Has every dirty owner save, then writes the metadata, all in one pass that reaches the disk whole or not at all.
+    /// When anything fails, no file changes and the owners stay dirty for the next pass. Does nothing under a lock.
     void Save();
     void Dispose() override { Save(); }
 
@@ -76,10 +77,14 @@ private:
     bool Contains(const Type& type) const;
     bool Parse(const std::string& name, const std::string& text, const Instance& record);
     void LoadMetadata();
-    /// True when the owner had changes and all of them were written.
-    bool SaveOwner(ISaveEntity& owner);
-    void SaveOwners();
-    void SaveMetadata();
+    /// Puts every change in the pass and commits it. False, with every change kept for the next pass, when anything
+    /// failed or a lock was taken on the way.
+    bool WritePass();
+    /// The dirty owners that saved, in order, up to the first that failed.
+    std::vector<ISaveEntity*> SaveOwners();
+    /// True when the metadata went into the pass or was written.
+    bool SaveMetadata();
+    void ReportFailedWrite(const std::string& name, const std::string& cause);
     void SetAside(const std::string& name);
     void BackUp(const std::string& name);
     /// The backup folders that hold a copy of the file, oldest first.

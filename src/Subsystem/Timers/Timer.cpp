@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Architecture/Events/EngineEventProvider.h"
+#include "Architecture/Logger/Log.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/System/Time/Clock.h"
 
@@ -113,7 +114,9 @@ void Timer::Tick() {
         OnStart();
         OnChanged();
     }
-    if (Phase() == TimerPhase::Ticking) CatchUp(now);
+    if (Phase() != TimerPhase::Ticking) return;
+    if (StartTime() > now) return StartLapAt(now);
+    CatchUp(now);
 }
 
 void Timer::SecondTick() {
@@ -133,6 +136,16 @@ void Timer::CatchUp(DateTime now) {
         // Endless laps that take no time would never catch up.
         if (Loops() < 0 && DurationTicks() <= 0) return;
     }
+}
+
+/// The clock was set back. Counting from the lap's start would make the lap last the time set back on top of its
+/// duration: energy that does not come back for a day, a shop that waits a month.
+void Timer::StartLapAt(DateTime now) {
+    Log::Warning("Timer the clock is {0} behind the start of a lap, which starts again now",
+                 TicksToString((StartTime() - now).Ticks));
+    _save.SetStartTime(now);
+    _isCatchingUp = false;
+    OnChanged();
 }
 
 void Timer::EndLap() {

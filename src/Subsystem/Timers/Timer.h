@@ -11,7 +11,8 @@
 namespace Fernhollow {
 
 /// A countdown of one or more laps on the UTC clock, so it runs on while the game is closed; the first frame after
-/// `Load` catches up. Make it with `New`. A running timer lives on without an owner until it completes or is disposed.
+/// `Load` catches up. A lap that would start after now, as the clock has been set back, starts now instead. Make it
+/// with `New`. A running timer lives on without an owner until it completes or is disposed.
 class Timer final : public IDisposable {
 public:
     /// Paused, with no duration.
@@ -83,6 +84,7 @@ private:
     static float ToSeconds(int64_t ticks) { return static_cast<float>(TimeSpan{ticks}.TotalSeconds()); }
 
     void CatchUp(DateTime now);
+    void StartLapAt(DateTime now);
     void EndLap();
 
     TimerSave _save{.state = TimerState::Paused};

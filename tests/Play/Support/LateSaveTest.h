@@ -6,7 +6,7 @@
 
 namespace Fernhollow {
 
-/// The game on the files of a player at level 9, an hour or so after they were written.
+/// The game on the files of a player at level 9, two hours after they were written.
 class LateSaveTest : public PlayTest {
 protected:
     using Path = std::filesystem::path;
@@ -15,9 +15,12 @@ protected:
 
     LateSaveTest() {
         withTutorials = true;
-        options.utc = options.utc + TimeSpan::FromHours(2);
+        options.utc = SavedAt() + TimeSpan::FromHours(2);
         Reset();
     }
+
+    /// When the late save's running timers began their laps.
+    static DateTime SavedAt() { return DateTime::FromDate(2030, 2, 1) + TimeSpan::FromHours(12); }
 
     /// Leaves nothing in the data folder but the late save.
     void Reset() {

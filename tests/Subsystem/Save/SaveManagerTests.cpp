@@ -1,6 +1,7 @@
 #include <csignal>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,8 +43,28 @@ struct Squirrel final : ISaveEntity, ILoader {
 };
 DESCRIBE(Squirrel) {}
 
+struct AcornSave final : SaveObject {
+    std::string Label() const {
+        if (isRotten) throw std::runtime_error("rotten");
+        return "acorn";
+    }
+
+    bool isRotten = false;
+};
+DESCRIBE(AcornSave, "Wood.AcornSave") {
+    type.Property("label", &AcornSave::Label).Stored();
+}
+
+/// Saves after the squirrel, and fails in whatever way a test gives it.
 struct Clumsy final : ISaveEntity {
-    void Save() override { throw std::runtime_error("dropped it"); }
+    explicit Clumsy(SaveManager& store) : store(store) {}
+
+    void Save() override {
+        if (fault) fault();
+    }
+
+    SaveManager& store;
+    std::function<void()> fault;
 };
 DESCRIBE(Clumsy) {}
 
@@ -60,8 +81,8 @@ std::string Nuts(int count, const std::string& note = "") {
 struct SaveManagerTest : ServicesTest {
     void Prepare() override { AddSettings("SaveSettings", settings); }
     void Install(DiContainer& container) override {
-        container.Bind<Clumsy>().AsSelf().AsInterfaces();
         container.Bind<Squirrel>().AsSelf().AsInterfaces();
+        container.Bind<Clumsy>().AsSelf().AsInterfaces();
     }
 
     SaveManager& Store() { return Get<SaveManager>(); }
@@ -69,6 +90,16 @@ struct SaveManagerTest : ServicesTest {
 
     fs::path Backup(int number, const std::string& name) const {
         return DataFolder() / fmt::format("save.backup.{}", number) / (name + ".json");
+    }
+
+    /// The files of the save folder as the disk knows them, which a file that trades places with its draft keeps.
+    std::set<ino_t> FilesOnDisk() const {
+        std::set<ino_t> files;
+        for (const auto& entry : fs::directory_iterator(DataFolder() / "save")) {
+            struct stat status{};
+            if (stat(entry.path().c_str(), &status) == 0) files.insert(status.st_ino);
+        }
+        return files;
     }
 
     /// A file in the folder's place makes every write fail.
@@ -236,17 +267,80 @@ TEST_F(SaveManagerTest, AFailedWriteIsRetriedEvenIfTheFolderHasGone) {
     }
 }
 
-TEST_F(SaveManagerTest, AFailingOwnerStaysDirtyAndHoldsUpNobody) {
-    Boot();
-    Get<Clumsy>().SetDirty(true);
-    Owner().SetCount(2);
-    Store().Save();
+TEST_F(SaveManagerTest, AnythingThatFailsInAPassKeepsEveryFileAndEveryChangeForTheNext) {
+    const fs::path inTheWay = DataFolder() / "save" / "AcornSave.json.next";
+    struct Case {
+        const char* fault;
+        std::function<void(SaveManager&)> fail;
+        std::function<void(SaveManager&)> mend;
+        std::vector<testing::Matcher<std::string>> errors;
+    };
+    const Case cases[] = {
+        {"the owner throws",
+         [](SaveManager&) { throw std::runtime_error("dropped it"); },
+         nullptr,
+         {HasSubstr("SaveManager Clumsy Save error dropped it")}},
+        {"the text cannot be made",
+         [](SaveManager& store) {
+             AcornSave acorn;
+             acorn.isRotten = true;
+             store.Set(acorn);
+         },
+         nullptr,
+         {HasSubstr("SaveJsonToFile AcornSave error rotten")}},
+        {"a folder is in the way",
+         [&](SaveManager& store) { fs::create_directory(inTheWay), store.Set(AcornSave{}); },
+         [&](SaveManager&) { fs::remove(inTheWay); },
+         {HasSubstr("SaveJsonToFile AcornSave error ")}},
+        {"a lock is taken",
+         [this](SaveManager& store) { store.LockBy(this); },
+         [this](SaveManager& store) { store.FreeBy(this); },
+         {}},
+    };
+    for (const Case& fault : cases) {
+        SCOPED_TRACE(fault.fault);
+        fs::remove_all(DataFolder() / "save");
+        Boot();
+        int committing = 0;
+        int saved = 0;
+        Store().OnCommitting.Add(this, [&] { ++committing; });
+        Store().OnSaved.Add(this, [&] { ++saved; });
+        Owner().SetCount(2);
+        Clumsy& clumsy = Get<Clumsy>();
+        clumsy.fault = [&] { fault.fail(Store()); };
+        clumsy.SetDirty(true);
 
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("dropped it")));
-    EXPECT_TRUE(Get<Clumsy>().Dirty());
-    EXPECT_EQ(ReadSave("NutSave"), Nuts(2));
-    EXPECT_NE(ReadSave("Metadata"), "");
-    Get<Clumsy>().SetDirty(false);
+        Store().Save();
+        EXPECT_THAT(TakeErrors(), testing::ElementsAreArray(fault.errors));
+        EXPECT_EQ(ReadSave("NutSave"), "");
+        EXPECT_EQ(ReadSave("Metadata"), "");
+        EXPECT_TRUE(Owner().Dirty());
+        EXPECT_TRUE(clumsy.Dirty());
+        EXPECT_EQ(committing + saved, 0);
+
+        clumsy.fault = nullptr;
+        if (fault.mend) fault.mend(Store());
+        Store().Save();
+        EXPECT_EQ(ReadSave("NutSave"), Nuts(2));
+        EXPECT_NE(ReadSave("Metadata"), "");
+        EXPECT_FALSE(Owner().Dirty() || clumsy.Dirty());
+        EXPECT_EQ(committing + saved, 2);
+        Restart();
+    }
+}
+
+TEST_F(SaveManagerTest, APassNeitherMakesNorFreesAFileOnceItsDraftsExist) {
+    std::set<ino_t> before;
+    for (int count = 1; count <= 3; ++count) {
+        // Each start reads the record again, and so writes the metadata with it.
+        Boot();
+        Owner().SetCount(count);
+        if (count == 3) before = FilesOnDisk();
+        Store().Save();
+        EXPECT_EQ(ReadSave("NutSave"), Nuts(count));
+        Restart();
+    }
+    EXPECT_EQ(FilesOnDisk(), before);
 }
 
 TEST_F(SaveManagerTest, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {

@@ -78,6 +78,29 @@ TEST_F(TimerTest, LivesWithoutAnOwnerJustAsLongAsItRuns) {
     EXPECT_FALSE(timer);
 }
 
+TEST_F(TimerTest, AClockSetBackStartsTheLapAgainButLeavesAStartAheadAlone) {
+    for (const double back : {60.0, 86'400.0, 365 * 86'400.0}) {
+        SCOPED_TRACE(back);
+        heard.clear();
+        const auto ticking = Watched(New<Timer>(3600.0f, 1, true, false));
+        const Ref<Timer> waiting = New<Timer>(Clock::UtcNow().AddSeconds(10 * back), 3600.0f, 0, true, false);
+        FrameAfter(30);
+        const DateTime waitingStart = waiting->StartTime();
+
+        FrameAfter(-back);
+        EXPECT_EQ(heard, "S..");
+        EXPECT_EQ(ticking->Save().valueTicks, Clock::UtcNow().Ticks);
+        EXPECT_EQ(ticking->GetCountDown(), "59m 59s");
+        EXPECT_EQ(waiting->StartTime(), waitingStart);
+        EXPECT_EQ(waiting->Phase(), TimerPhase::WaitingToStart);
+
+        FrameAfter(3600);
+        EXPECT_EQ(heard, "S..E.");
+        ticking->Dispose();
+        waiting->Dispose();
+    }
+}
+
 TEST_F(TimerTest, DamagedRecordsCannotFreezeAFrame) {
     constexpr int64_t Most = std::numeric_limits<int64_t>::max();
     const auto lapsInTwoFrames = [this](int64_t duration, int64_t start, bool multiElapse) {

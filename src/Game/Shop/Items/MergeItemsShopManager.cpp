@@ -167,6 +167,8 @@ void MergeItemsShopManager::SetTimer(Timer& timer) {
     if (_timer) _timer->Dispose();
     _timer = timer;
     _timer->OnComplete.Add(this, &MergeItemsShopManager::GenerateSlots);
+    // A lap that the timer moves, as the clock was set back, must be stored so, or every start would move it again.
+    _timer->OnChanged.Add(this, [this] { SetDirty(true); });
 }
 
 void MergeItemsShopManager::SetUpdateStep(int step) {
