@@ -35,8 +35,10 @@ void MergeInfoWindowController::SetData(IModel* item) {
     const MultiEnum& type = isCollectable ? MergeChainType::RESOURCE : settings->chain->ChainType();
     if (type == MergeChainType::DEFAULT) {
         Show(*model, {.chain = model, .source = model});
-    } else if (type == MergeChainType::GENERATOR || type == MergeChainType::CONTAINER) {
+    } else if (type == MergeChainType::GENERATOR || (type == MergeChainType::CONTAINER && !_containerController)) {
         Show(*model, {.source = model, .generator = item});
+    } else if (type == MergeChainType::CONTAINER) {
+        Show(*model, {.source = model, .container = item});
     } else if (type == MergeChainType::RESOURCE) {
         Show(*model, {.resource = item});
     } else if (type == MergeChainType::BOOSTER) {
@@ -52,6 +54,7 @@ void MergeInfoWindowController::Show(const EntityModel& model, const Sections& s
     _defaultController->SetData(sections.chain);
     _srcController->SetData(sections.source);
     _generatorController->SetData(sections.generator);
+    if (_containerController) _containerController->SetData(sections.container);
     _resourceController->SetData(sections.resource);
     _boosterChainController->SetData(sections.booster);
 }
@@ -65,6 +68,7 @@ DESCRIBE(MergeInfoWindowController) {
         .Field("_defaultController", &Self::_defaultController)
         .Field("_srcController", &Self::_srcController)
         .Field("_generatorController", &Self::_generatorController)
+        .Field("_containerController", &Self::_containerController)
         .Field("_resourceController", &Self::_resourceController)
         .Field("_boosterChainController", &Self::_boosterChainController);
 }

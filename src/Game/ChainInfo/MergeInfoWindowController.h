@@ -31,6 +31,7 @@ private:
         IModel* chain = nullptr;
         IModel* source = nullptr;
         IModel* generator = nullptr;
+        IModel* container = nullptr;
         IModel* resource = nullptr;
         IModel* booster = nullptr;
     };
@@ -45,6 +46,8 @@ private:
     Weak<MergeChainControllerBase> _defaultController;
     Weak<MergeChainControllerBase> _srcController;
     Weak<MergeChainControllerBase> _generatorController;
+    /// Where chests go. A window without one shows them as generators.
+    Weak<MergeChainControllerBase> _containerController;
     Weak<MergeChainControllerBase> _resourceController;
     Weak<MergeChainControllerBase> _boosterChainController;
 };

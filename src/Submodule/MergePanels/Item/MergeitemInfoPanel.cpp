@@ -179,6 +179,21 @@ void MergeitemInfoPanel::UpdateButtons() {
         _sellButtonIcon->SetSprite(_iconHolder->GetIconByQuestElement(sellPrice));
         _sellButtonAmount->SetText(std::to_string(sellPrice->amount));
     }
+    FitDescription();
+}
+
+void MergeitemInfoPanel::FitDescription() {
+    // The buttons sit at the right edge, as the description's right side does, so their offsets compare directly.
+    constexpr float gap = 16;
+    SceneObject& description = _itemDescription->GetObject();
+    const Vec2 low = description.OffsetMin();
+    float right = -low.x;
+    for (const Component* button :
+         std::initializer_list<const Component*>{_removeBtn, _cancelBtn, _sellBtn, _skipBtn, _openBtn}) {
+        const SceneObject& object = button->GetObject();
+        if (object.ActiveSelf()) right = std::min(right, object.OffsetMin().x - gap);
+    }
+    description.SetOffsets(low, {right, description.OffsetMax().y});
 }
 
 Ref<QuestElement> MergeitemInfoPanel::SkipPrice() const {

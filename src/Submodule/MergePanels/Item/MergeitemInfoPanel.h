@@ -73,6 +73,8 @@ private:
     Timer* StateTimer() const;
 
     void UpdateButtons();
+    /// The description reaches up to the button that is shown, or across the panel when there is none.
+    void FitDescription();
     /// Null unless the state offers one.
     Ref<QuestElement> SkipPrice() const;
     const ResourceQuestElement* SellPrice() const;
