@@ -388,6 +388,19 @@ TEST_F(BoardTest, ThePeriodicFlashIsOnlyForGeneratorsThatCanBeTapped) {
     flashes->Dispose();
 }
 
+TEST_F(BoardTest, AMaxLevelGlowIsLeftToFadeWhenItsViewGoesBackToThePool) {
+    const Ref<EntityInstance> coin = Put("coin_5", {2, 2});
+    Run("wait 0.5");
+    const Ref<SceneObject> view = coin->viewObject;
+    const Ref<FXHolder> glow = view->GetComponentInChildren<FXHolder>();
+    ASSERT_TRUE(glow);
+
+    Run("tap cell:2,2\ntap cell:2,2\nwait 0.8");
+    ASSERT_TRUE(MergeItemBaseBehaviour::Of(*coin).IsGone());
+    ASSERT_FALSE(view->ActiveInHierarchy()) << "the view is back in its pool";
+    EXPECT_EQ(glow->GetObject().Parent(), view.Get()) << "it fades out rather than going at once";
+}
+
 TEST_F(BoardTest, ADayAwayBringsOneHint) {
     const Ref<EntityInstance> item = Put("flower_1", {2, 2});
     Put("flower_1", {4, 4});
