@@ -4,6 +4,7 @@
 #include "Core/Merge/Chains/MergeChainType.h"
 #include "Core/Merge/Items/MergeItemBaseSettings.h"
 #include "Core/Merge/Items/MergeItemCollectableBehaviour.h"
+#include "Core/Merge/Selection/MergeScreenModel.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Render/Graphics/Image.h"
 #include "Engine/Text/Label.h"
@@ -12,13 +13,25 @@
 #include "General/Entities/EntityModel.h"
 #include "General/GameResources/GameResourcesManager.h"
 #include "General/GameResources/Logic/GameResourceLogic.h"
+#include "Submodule/MergePanels/Item/ItemInfoPanel.h"
+#include "Submodule/MergePanels/Item/SellDeleteButtonsSwitcher.h"
+#include "Submodule/MergeView/Input/SelectedItemControllerBase.h"
 #include "Subsystem/Localize/LocalizationExtensions.h"
 #include "Subsystem/Localize/LocalizedText.h"
+#include "Subsystem/MechanicNotifications/MechanicsStatusesManager.h"
 
 namespace Fernhollow {
 
-void MergeInfoWindowController::Construct(GameResourcesManager& resourcesManager) {
+void MergeInfoWindowController::Construct(GameResourcesManager& resourcesManager, MergeScreenModel& screenModel,
+                                          MechanicsStatusesManager& mechanicsStatusesManager) {
     _resourcesManager = resourcesManager;
+    _screenModel = screenModel;
+    _mechanicsStatusesManager = mechanicsStatusesManager;
+}
+
+void MergeInfoWindowController::WhenWoken() {
+    // No container above binds the window, so the buttons of the sale are wired here.
+    if (_sellOrRemove) _sellOrRemove->Init();
 }
 
 void MergeInfoWindowController::SetData(IModel* item) {
@@ -30,6 +43,8 @@ void MergeInfoWindowController::SetData(IModel* item) {
     _icon->SetSprite(model->icon);
     _level->SetText(fmt::format("Level {0}", settings->itemLevel));
     _description->SetTerm(model->descTerm);
+    EntityInstance* selected = _screenModel->selectedItem.Get();
+    ShowBoardItem(instance && instance == selected ? selected : nullptr);
 
     const bool isCollectable = model->GetSettings<MergeItemCollectableSettings>() != nullptr;
     const MultiEnum& type = isCollectable ? MergeChainType::RESOURCE : settings->chain->ChainType();
@@ -59,6 +74,18 @@ void MergeInfoWindowController::Show(const EntityModel& model, const Sections& s
     _boosterChainController->SetData(sections.booster);
 }
 
+void MergeInfoWindowController::ShowBoardItem(EntityInstance* item) {
+    if (!_boardItem) return;
+    if (!item) return _boardItem->Hide();
+    _boardItem->Show(*item);
+    if (_generatorSkip) _generatorSkip->SetSelectedItem(item);
+    if (!_sellOrRemove) return;
+    // Selling opens with a level, as it does in the panel.
+    const bool canSell = _mechanicsStatusesManager->GetMechanicStatus("MergeSellItem") != EMechanicStatus::Closed;
+    _sellOrRemove->GetObject().SetActive(canSell);
+    if (canSell) _sellOrRemove->SetModel(_screenModel.Get());
+}
+
 DESCRIBE(MergeInfoWindowController) {
     using Self = MergeInfoWindowController;
     type.Field("_caption", &Self::_caption)
@@ -70,7 +97,10 @@ DESCRIBE(MergeInfoWindowController) {
         .Field("_generatorController", &Self::_generatorController)
         .Field("_containerController", &Self::_containerController)
         .Field("_resourceController", &Self::_resourceController)
-        .Field("_boosterChainController", &Self::_boosterChainController);
+        .Field("_boosterChainController", &Self::_boosterChainController)
+        .Field("_boardItem", &Self::_boardItem)
+        .Field("_generatorSkip", &Self::_generatorSkip)
+        .Field("_sellOrRemove", &Self::_sellOrRemove);
 }
 
 }  // namespace Fernhollow

@@ -18,6 +18,7 @@
 #include "General/Quests/IQuestIconHolder.h"
 #include "General/ResourcesUI/Prices/PriceButton.h"
 #include "Subsystem/Localize/LocalizationExtensions.h"
+#include "Subsystem/MVVM/ViewModelContainer.h"
 #include "Subsystem/MechanicNotifications/MechanicsStatusesManager.h"
 #include "Subsystem/Timers/GlobalTimersManager.h"
 
@@ -46,6 +47,10 @@ void MergeitemInfoPanel::WhenWoken() {
     _cancelBtn->OnClick.Add(this, &MergeitemInfoPanel::HandleCancellClick);
     _skipBtn->Button().OnClick.Add(this, &MergeitemInfoPanel::HandleSkipClick);
     _openBtn->OnClick.Add(this, &MergeitemInfoPanel::HandleOpenClick);
+    // The panel sits in the interface above the screens, which no container of the merge screen reaches.
+    if (!_screenView) return;
+    _screenView->Init();
+    _screenView->SetModel(_screenModel.Get());
 }
 
 void MergeitemInfoPanel::ForEachItemEvent(auto visit) {
@@ -269,6 +274,7 @@ DESCRIBE(MergeitemInfoPanel) {
         .Field("_skipText", &Self::_skipText)
         .Field("_sellButtonIcon", &Self::_sellButtonIcon)
         .Field("_sellButtonAmount", &Self::_sellButtonAmount)
+        .Field("_screenView", &Self::_screenView)
         .Field("_stateDescription", &Self::_stateDescription);
 }
 
