@@ -206,6 +206,35 @@ TEST_F(ItemPanelTest, TheNameCarriesTheLevelAndASplittersChargesButNoSecondButto
     EXPECT_EQ(Facts(), Names{});
 }
 
+TEST_F(ItemPanelTest, TheChainWindowOfTheSelectedItemSkipsForATicketAndSellsOnceSellingIsOpen) {
+    const auto openChain = [&] { Run("tap name:ItemPanel/Heading/Info\nwait 0.5"); };
+    const auto& spawner = EmptyGenerator();
+    const int tickets = Get<FreeTicketsManager>().GetSpendedTicket(FreeTicketType::SkipSpawnerTimer);
+    openChain();
+    Run("tap name:Yours/Hurry/Button\nwait 0.3");
+    EXPECT_EQ(spawner.Amount, 10);
+    EXPECT_EQ(Get<FreeTicketsManager>().GetSpendedTicket(FreeTicketType::SkipSpawnerTimer), tickets + 1);
+    EXPECT_EQ(Run("targets").find("Yours/Hurry"), std::string::npos);
+    Get<UIManager>().CloseAllWindows(true);
+
+    Put("flower_3", {2, 4});
+    Select({2, 4});
+    openChain();
+    EXPECT_EQ(Run("targets").find("Yours/SellOrRemove"), std::string::npos);
+    Get<UIManager>().CloseAllWindows(true);
+
+    Get<GameResourcesManager>().AddResource(Experience, 10, "Test");
+    Run("wait 2");
+    Get<UIManager>().CloseAllWindows(true);
+    Select({2, 4});
+    openChain();
+    const int coins = Balance(Coins);
+    Run("tap name:Yours/SellOrRemove/Sell\nwait 0.5");
+    EXPECT_EQ(Balance(Coins), coins + 4);
+    EXPECT_EQ(State().windows, Names{});
+    EXPECT_EQ(Buttons(), Names{"Undo"});
+}
+
 TEST_F(ItemPanelTest, WhatDropsIntoASoldItemsCellCanBeLookedUp) {
     Put("flower_3", {3, 4});
     Select({3, 4});
