@@ -21,6 +21,7 @@
 #include "Submodule/MergePanels/Item/MergeItemInfoWidget.h"
 #include "Submodule/MergeView/Input/SelectedItemControllerBase.h"
 #include "Subsystem/UI/UIManager.h"
+#include "Subsystem/UI/UIWindow.h"
 #include "tests/Play/Support/PlayTest.h"
 
 namespace Fernhollow {
@@ -220,7 +221,8 @@ TEST_F(ItemPanelTest, TheChainWindowOfTheSelectedItemSkipsForATicketAndSellsOnce
     Put("flower_3", {2, 4});
     Select({2, 4});
     openChain();
-    EXPECT_EQ(Run("targets").find("Yours/SellOrRemove"), std::string::npos);
+    // Before selling opens there is nothing to do with the item itself, so its row stays out of the window.
+    EXPECT_FALSE(Get<UIManager>().activeWindow()->GetObject().Find("Panel/Body/Yours")->ActiveSelf());
     Get<UIManager>().CloseAllWindows(true);
 
     Get<GameResourcesManager>().AddResource(Experience, 10, "Test");

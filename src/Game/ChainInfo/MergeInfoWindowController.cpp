@@ -2,6 +2,7 @@
 
 #include "Core/Merge/Chains/MergeChainModel.h"
 #include "Core/Merge/Chains/MergeChainType.h"
+#include "Core/Merge/Generators/MergeItemSpawnerCooldownBehaviour.h"
 #include "Core/Merge/Items/MergeItemBaseSettings.h"
 #include "Core/Merge/Items/MergeItemCollectableBehaviour.h"
 #include "Core/Merge/Selection/MergeScreenModel.h"
@@ -19,6 +20,7 @@
 #include "Subsystem/Localize/LocalizationExtensions.h"
 #include "Subsystem/Localize/LocalizedText.h"
 #include "Subsystem/MechanicNotifications/MechanicsStatusesManager.h"
+#include "Subsystem/Timers/Timer.h"
 
 namespace Fernhollow {
 
@@ -76,14 +78,25 @@ void MergeInfoWindowController::Show(const EntityModel& model, const Sections& s
 
 void MergeInfoWindowController::ShowBoardItem(EntityInstance* item) {
     if (!_boardItem) return;
-    if (!item) return _boardItem->Hide();
+    const bool offersSale = item && OffersSale();
+    if (!item || !(offersSale || CanSkipRecharge(*item))) return _boardItem->Hide();
     _boardItem->Show(*item);
     if (_generatorSkip) _generatorSkip->SetSelectedItem(item);
-    if (!_sellOrRemove) return;
+}
+
+bool MergeInfoWindowController::OffersSale() {
+    if (!_sellOrRemove) return false;
     // Selling opens with a level, as it does in the panel.
-    const bool canSell = _mechanicsStatusesManager->GetMechanicStatus("MergeSellItem") != EMechanicStatus::Closed;
-    _sellOrRemove->GetObject().SetActive(canSell);
-    if (canSell) _sellOrRemove->SetModel(_screenModel.Get());
+    const bool isOpen = _mechanicsStatusesManager->GetMechanicStatus("MergeSellItem") != EMechanicStatus::Closed;
+    _sellOrRemove->GetObject().SetActive(isOpen);
+    if (!isOpen) return false;
+    _sellOrRemove->SetModel(_screenModel.Get());
+    return _sellOrRemove->sellButton->ActiveSelf() || _sellOrRemove->deleteButton->ActiveSelf();
+}
+
+bool MergeInfoWindowController::CanSkipRecharge(const EntityInstance& item) {
+    const auto* recharge = item.GetBehaviour<MergeItemSpawnerCooldownBehaviour>();
+    return recharge && recharge->cooldown && recharge->cooldown->IsActive() && recharge->Spawner->Amount == 0;
 }
 
 DESCRIBE(MergeInfoWindowController) {

@@ -48,6 +48,10 @@ private:
     /// Offers what can be done with the item itself when the window is about the selected board item, which the
     /// panel under the board cannot do while a window covers it.
     void ShowBoardItem(EntityInstance* item);
+    /// Shows the sale's buttons when selling is open; false when neither of them fits the item.
+    bool OffersSale();
+    /// While it can, the generator's skip shows in the window; it hides itself once the recharge is over.
+    static bool CanSkipRecharge(const EntityInstance& item);
 
     Weak<GameResourcesManager> _resourcesManager;
     Weak<MergeScreenModel> _screenModel;
