@@ -133,7 +133,7 @@ module(Game/DebugCheats Core/Dialogs General/Tutorials Prestige Submodule/DebugC
        Submodule/PetsGenerator Submodule/PetsInSlots Game/Test)
 module(Game/Test Submodule/Pets.Quests Subsystem/DebugWindow)
 module(Game/Desktop Engine/Platform/Audio Engine/Platform/Text Engine/Platform/Window)
-module(Game/ChainInfo Game/Shop Submodule/MergeInventory)
+module(Game/ChainInfo Game/Shop Submodule/MergeInventory Submodule/MergePanels)
 module(Game/Unlocks Engine/Widgets Submodule/Brook.Quests Subsystem/MechanicNotifications)
 module(Game/Badges Core/Dialogs Core/Merge Subsystem/MechanicNotifications Subsystem/UI)
 module(Game/PetUnlocks Game/Customizations Game/Unlocks Prestige Submodule/PetsInSlots Subsystem/Game)

@@ -8,6 +8,7 @@
 #include "Core/Merge/MergeCoreManager.h"
 #include "Engine/Object/Lists.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Text/Label.h"
 #include "General/Entities/EntityInstance.h"
 #include "General/Entities/EntityModel.h"
 #include "Submodule/MergeInventory/InventoryManager.h"
@@ -81,6 +82,26 @@ TEST_F(BagTest, AStoredGeneratorKeepsItsTimeAcrossARestartAndCountsForNoOrder) {
     Restart();
     EXPECT_TRUE(Bag().StoredItems().empty());
     ASSERT_EQ(Countable("basket_2"), 1);
+}
+
+TEST_F(BagTest, AStoredItemShowsWhatItFetchesAndOpensItsChainFromItsCorner) {
+    Store("flower_3");
+    Store("basket_2");
+    OpenBag();
+    const SceneObject& slots = *Get<UIManager>().activeWindow()->GetObject().Find("Panel/Body/Pages/Items/Slots");
+    const auto tag = [&](size_t slot) {
+        const SceneObject& worth = *slots.Children().at(slot)->Find("Slot/Item/Worth");
+        std::string shown;
+        for (const Label* label : worth.GetComponentsInChildren<Label>()) shown += label->Text();
+        return shown;
+    };
+    EXPECT_EQ(tag(0), "4");
+    EXPECT_EQ(tag(1), "");
+
+    Run("tap name:Slot/Item/Model/Chain/Button\nwait 0.5");
+    EXPECT_EQ(State().windows, (Names{"MergeInventoryWindow", "MergeChainWindow"}));
+    // The window is about a kind of item, so it offers nothing for a board item.
+    EXPECT_EQ(Run("targets").find("Yours"), std::string::npos);
 }
 
 TEST_F(BagTest, NothingIsLostToAFullBagOrAFullBoard) {

@@ -148,10 +148,24 @@ TEST_F(BoardTest, AnItemDroppedOnAHoleLandsBesideItAndOneDroppedOutsideGoesHome)
     const Ref<EntityInstance> item = Put("flower_1", {2, 2});
     Run("drag cell:2,2 cell:0,0");
     EXPECT_EQ(NameAt({0, 1}), "flower_1");
+    EXPECT_EQ(NameAt({2, 2}), "");
     Run("drag cell:0,1 at:540,1700");
     EXPECT_EQ(NameAt({0, 1}), "flower_1");
     EXPECT_EQ(Selected(), item.Get());
     ExpectViewsAtRest();
+}
+
+TEST_F(BoardTest, WhatLiesInAHoleIsOutOfPlay) {
+    // A damaged save can leave an item in a hole; neither its twin nor anything else may reach it there.
+    for (const char* dragged : {"flower_1", "bake_1"}) {
+        ClearBoard();
+        Put("wood_1", {1, 0});
+        Put("flower_1", {0, 0});
+        Put(dragged, {2, 2});
+        Run("drag cell:2,2 cell:0,0");
+        EXPECT_EQ((Names{NameAt({0, 0}), NameAt({0, 1}), NameAt({2, 2})}), (Names{"flower_1", dragged, ""})) << dragged;
+        TakeErrors();
+    }
 }
 
 TEST_F(BoardTest, ASplitToolWithChargesLeftDoesNotBringItsTargetBack) {
@@ -303,6 +317,27 @@ TEST_F(BoardTest, ASaleCanBeUndoneUntilTheScreenIsLeft) {
     ExpectViewsAtRest();
 }
 
+TEST_F(BoardTest, TheSelectionOutlivesAVisitToAnotherScreen) {
+    const Ref<EntityInstance> item = Put("flower_3", {2, 2});
+    Put("bake_1", {4, 4});
+    const auto framed = [] {
+        Names cells;
+        for (const auto& view : Get<MergeDragController>().GetBoardView()->cellsView.Values()) {
+            if (view->GetObject().Find("Selection")->ActiveSelf()) cells.push_back(view->GetObject().Name);
+        }
+        return cells;
+    };
+    Run("tap cell:2,2");
+    Screen().SetActive(false);
+    Screen().SetActive(true);
+    EXPECT_EQ(Selected(), item.Get());
+    EXPECT_EQ(Get<MergeScreenModel>().selectedItem, item.Get());
+    EXPECT_EQ(framed(), Names{"Cell 2,2"});
+
+    Run("wait 1\ntap cell:4,4");
+    EXPECT_EQ(framed(), Names{"Cell 4,4"});
+}
+
 TEST_F(BoardTest, HintsPreferStuckTwinsThenGeneratorsThenResourcesThenLowLevels) {
     const auto hinted = [](MergeTipLogic logic = MergeTipLogic::RandomNearest) {
         const auto pair = MergePairs::FindPair(*Get<BoardsManager>().currentBoard, logic);
@@ -351,6 +386,19 @@ TEST_F(BoardTest, ThePeriodicFlashIsOnlyForGeneratorsThatCanBeTapped) {
     EXPECT_TRUE(ready->viewObject->Find("generator_flash"));
     EXPECT_FALSE(covered->viewObject->Find("generator_flash"));
     flashes->Dispose();
+}
+
+TEST_F(BoardTest, AMaxLevelGlowIsLeftToFadeWhenItsViewGoesBackToThePool) {
+    const Ref<EntityInstance> coin = Put("coin_5", {2, 2});
+    Run("wait 0.5");
+    const Ref<SceneObject> view = coin->viewObject;
+    const Ref<FXHolder> glow = view->GetComponentInChildren<FXHolder>();
+    ASSERT_TRUE(glow);
+
+    Run("tap cell:2,2\ntap cell:2,2\nwait 0.8");
+    ASSERT_TRUE(MergeItemBaseBehaviour::Of(*coin).IsGone());
+    ASSERT_FALSE(view->ActiveInHierarchy()) << "the view is back in its pool";
+    EXPECT_EQ(glow->GetObject().Parent(), view.Get()) << "it fades out rather than going at once";
 }
 
 TEST_F(BoardTest, ADayAwayBringsOneHint) {

@@ -51,7 +51,7 @@ TEST_F(ChainWindowTest, EachKindOfItemShowsItsOwnSectionsAndNoneOfTheLast) {
 
     const std::pair<std::string, std::string> cases[] = {
         {"bench_2", "bench_1>bench_2*>bench_3>bench_4>bench_5 wood_1>wood_2 "},
-        {"bench_1", "bench_1*>bench_2>bench_3>bench_4>bench_5 "},
+        {"bench_1", ""},
         {"book_2", "book_1>book_2*>book_3 "},
         {"wand_1", "wand_1* "},
     };
@@ -83,20 +83,32 @@ TEST_F(ChainWindowTest, APriceLeadsToTheShopFromEitherWindow) {
     }
 }
 
-TEST_F(ChainWindowTest, AContainerShowsChancesAndItsCellsReopenTheWindowOnTheirItem) {
-    SceneObject& section = Spawn(R"(
-        use: chain/section
-        components:
-          MergeContainerChainController: { _content: ., _gridAlignHelper: ., _description: ./Header/Note,
-                                           _secondGrid: ./Chain, _secondContainer: ./Chain })");
-    section.GetComponent<MergeChainControllerBase>()->SetData(&Put("parcel_1", {3, 4}));
-    const auto cells = section.GetComponentsInChildren<MergeChainCellView>();
-    ASSERT_EQ(cells.size(), 6u);
-    const auto& first = cells.front()->Data();
-    EXPECT_EQ(first.Text, "16%");
+TEST_F(ChainWindowTest, AChestShowsEveryDropWithItsChanceAndItsCellsReopenTheWindow) {
+    const auto gives = [] {
+        std::string text;
+        for (const auto* cell :
+             Window().Find("Panel/Body/Container/Gives")->GetComponentsInChildren<MergeChainCellView>())
+            text += cell->Data().Entity->ID + (cell->Data().Text.empty() ? "" : " " + cell->Data().Text) + ", ";
+        return text;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"chest_3",
+         "bench_1 10%, bush_1 10%, coin_3 24%, crystal_2 12%, energy_3 14%, hatchet_1 3%, sewbox_1 12%, tackle_1 12%, "
+         "wand_1 3%, chest_1, "},
+        {"parcel_1", "basket_1 16%, bench_1 16%, bush_1 16%, oven_1 16%, sewbox_1 16%, tackle_1 16%, coin_2, "},
+    };
+    for (const auto& [chest, outcome] : cases) {
+        ClearBoard();
+        if (!State().windows.empty()) Run("tap name:MergeChainWindow/Panel/Close\nwait 0.5");
+        // A chest on a board with room to spare spills before it can be tapped.
+        Get<UIManager>().Show(MergeWindowType::MERGE_CHAIN_WINDOW, &Put(chest, {3, 4}));
+        Run("wait 0.5");
+        EXPECT_EQ(gives(), outcome) << chest;
+    }
 
-    Open("wand_1");
-    first.OnInfoClick(Model("book_1"));
+    const auto cells = Window().Find("Panel/Body/Container/Gives")->GetComponentsInChildren<MergeChainCellView>();
+    ASSERT_FALSE(cells.empty());
+    cells.front()->Data().OnInfoClick(Model("book_1"));
     Run("wait 1");
     ASSERT_EQ(State().windows, Names{"MergeChainWindow"});
     EXPECT_EQ(Cells(), "book_1*>book_2>book_3 ");

@@ -8,6 +8,8 @@
 #include "Core/Merge/Rewards/MergeItemQuestElement.h"
 #include "Core/Merge/Rewards/RewardsQueueManager.h"
 #include "Core/Merge/Selection/MergeScreenModel.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Text/Label.h"
 #include "Engine/Widgets/Controls/Button.h"
 #include "General/Entities/EntityInstance.h"
 #include "General/Entities/EntityModel.h"
@@ -16,8 +18,10 @@
 #include "General/GameResources/GameResourcesManager.h"
 #include "General/Quests/Quest.h"
 #include "General/Quests/QuestsManager.h"
+#include "Submodule/MergePanels/Item/MergeItemInfoWidget.h"
 #include "Submodule/MergeView/Input/SelectedItemControllerBase.h"
 #include "Subsystem/UI/UIManager.h"
+#include "Subsystem/UI/UIWindow.h"
 #include "tests/Play/Support/PlayTest.h"
 
 namespace Fernhollow {
@@ -44,6 +48,15 @@ protected:
         std::erase_if(shown,
                       [&](const std::string& name) { return targets.find("ItemPanel/" + name) == targets.npos; });
         return shown;
+    }
+
+    /// The texts beside the item's name, from the registry of item descriptions.
+    static Names Facts() {
+        const auto* widget = Scenes::Current().FindComponent<MergeItemInfoWidget>(Search::IncludeInactive);
+        Names texts;
+        if (!widget->GetObject().ActiveInHierarchy()) return texts;
+        for (const Label* label : widget->GetObject().GetComponentsInChildren<Label>()) texts.push_back(label->Text());
+        return texts;
     }
 
     /// Puts down a generator, taps its last charge out, and leaves it selected.
@@ -159,6 +172,69 @@ TEST_F(ItemPanelTest, ABubbleALockAndARefillAreEachPaidOffWithTheSkipButton) {
     EXPECT_EQ(emptyCells(), before - 3);
     EXPECT_EQ(Get<MergeScreenModel>().selectedItem.Get(), &well);
     EXPECT_EQ(Buttons(), Names{"Skip"});
+}
+
+TEST_F(ItemPanelTest, TheNameCarriesTheLevelAndASplittersChargesButNoSecondButton) {
+    Put("scissors_1", {3, 4});
+    Put("flower_3", {2, 4});
+    Select({3, 4});
+    EXPECT_EQ(Facts(), (Names{"Lv 1", "Snips left", "3"}));
+    Player().Drag(Player().Locate("cell:3,4"), Player().Locate("cell:2,4"));
+    // The snipped halves take the scissors' cell and the next, and the scissors stay where they were used.
+    Run("wait 1");
+    ASSERT_EQ(NameAt({2, 4}), "scissors_1");
+    Select({2, 4});
+    EXPECT_EQ(Facts(), (Names{"Lv 1", "Snips left", "2"}));
+
+    // A bubble and a lock have actions in the registry too, which the panel's own buttons carry out.
+    Put("flower_4", {0, 8}, {"bubble_4"});
+    Select({0, 8});
+    EXPECT_EQ(Facts(), Names{"Lv 4"});
+    EXPECT_EQ(Buttons(), Names{"Skip"});
+    const int crystals = Balance(Crystals);
+    Run("tap name:ItemPanel/Skip\nwait 0.5");
+    EXPECT_LT(Balance(Crystals), crystals);
+    EXPECT_EQ(NameAt({0, 8}), "flower_4");
+
+    Put("parcel_1", {1, 8});
+    Select({1, 8});
+    EXPECT_EQ(Facts(), Names{"Lv 1"});
+    EXPECT_EQ(Buttons(), Names{"Open"});
+    Run("tap name:ItemPanel/Open\nwait 0.2");
+    EXPECT_EQ(Buttons(), Names{"Skip"});
+
+    Select({5, 5});
+    EXPECT_EQ(Facts(), Names{});
+}
+
+TEST_F(ItemPanelTest, TheChainWindowOfTheSelectedItemSkipsForATicketAndSellsOnceSellingIsOpen) {
+    const auto openChain = [&] { Run("tap name:ItemPanel/Heading/Info\nwait 0.5"); };
+    const auto& spawner = EmptyGenerator();
+    const int tickets = Get<FreeTicketsManager>().GetSpendedTicket(FreeTicketType::SkipSpawnerTimer);
+    openChain();
+    Run("tap name:Yours/Hurry/Button\nwait 0.3");
+    EXPECT_EQ(spawner.Amount, 10);
+    EXPECT_EQ(Get<FreeTicketsManager>().GetSpendedTicket(FreeTicketType::SkipSpawnerTimer), tickets + 1);
+    EXPECT_EQ(Run("targets").find("Yours/Hurry"), std::string::npos);
+    Get<UIManager>().CloseAllWindows(true);
+
+    Put("flower_3", {2, 4});
+    Select({2, 4});
+    openChain();
+    // Before selling opens there is nothing to do with the item itself, so its row stays out of the window.
+    EXPECT_FALSE(Get<UIManager>().activeWindow()->GetObject().Find("Panel/Body/Yours")->ActiveSelf());
+    Get<UIManager>().CloseAllWindows(true);
+
+    Get<GameResourcesManager>().AddResource(Experience, 10, "Test");
+    Run("wait 2");
+    Get<UIManager>().CloseAllWindows(true);
+    Select({2, 4});
+    openChain();
+    const int coins = Balance(Coins);
+    Run("tap name:Yours/SellOrRemove/Sell\nwait 0.5");
+    EXPECT_EQ(Balance(Coins), coins + 4);
+    EXPECT_EQ(State().windows, Names{});
+    EXPECT_EQ(Buttons(), Names{"Undo"});
 }
 
 TEST_F(ItemPanelTest, WhatDropsIntoASoldItemsCellCanBeLookedUp) {

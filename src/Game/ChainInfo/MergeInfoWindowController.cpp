@@ -2,8 +2,10 @@
 
 #include "Core/Merge/Chains/MergeChainModel.h"
 #include "Core/Merge/Chains/MergeChainType.h"
+#include "Core/Merge/Generators/MergeItemSpawnerCooldownBehaviour.h"
 #include "Core/Merge/Items/MergeItemBaseSettings.h"
 #include "Core/Merge/Items/MergeItemCollectableBehaviour.h"
+#include "Core/Merge/Selection/MergeScreenModel.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Render/Graphics/Image.h"
 #include "Engine/Text/Label.h"
@@ -12,13 +14,26 @@
 #include "General/Entities/EntityModel.h"
 #include "General/GameResources/GameResourcesManager.h"
 #include "General/GameResources/Logic/GameResourceLogic.h"
+#include "Submodule/MergePanels/Item/ItemInfoPanel.h"
+#include "Submodule/MergePanels/Item/SellDeleteButtonsSwitcher.h"
+#include "Submodule/MergeView/Input/SelectedItemControllerBase.h"
 #include "Subsystem/Localize/LocalizationExtensions.h"
 #include "Subsystem/Localize/LocalizedText.h"
+#include "Subsystem/MechanicNotifications/MechanicsStatusesManager.h"
+#include "Subsystem/Timers/Timer.h"
 
 namespace Fernhollow {
 
-void MergeInfoWindowController::Construct(GameResourcesManager& resourcesManager) {
+void MergeInfoWindowController::Construct(GameResourcesManager& resourcesManager, MergeScreenModel& screenModel,
+                                          MechanicsStatusesManager& mechanicsStatusesManager) {
     _resourcesManager = resourcesManager;
+    _screenModel = screenModel;
+    _mechanicsStatusesManager = mechanicsStatusesManager;
+}
+
+void MergeInfoWindowController::WhenWoken() {
+    // No container above binds the window, so the buttons of the sale are wired here.
+    if (_sellOrRemove) _sellOrRemove->Init();
 }
 
 void MergeInfoWindowController::SetData(IModel* item) {
@@ -30,13 +45,17 @@ void MergeInfoWindowController::SetData(IModel* item) {
     _icon->SetSprite(model->icon);
     _level->SetText(fmt::format("Level {0}", settings->itemLevel));
     _description->SetTerm(model->descTerm);
+    EntityInstance* selected = _screenModel->selectedItem.Get();
+    ShowBoardItem(instance && instance == selected ? selected : nullptr);
 
     const bool isCollectable = model->GetSettings<MergeItemCollectableSettings>() != nullptr;
     const MultiEnum& type = isCollectable ? MergeChainType::RESOURCE : settings->chain->ChainType();
     if (type == MergeChainType::DEFAULT) {
         Show(*model, {.chain = model, .source = model});
-    } else if (type == MergeChainType::GENERATOR || type == MergeChainType::CONTAINER) {
+    } else if (type == MergeChainType::GENERATOR || (type == MergeChainType::CONTAINER && !_containerController)) {
         Show(*model, {.source = model, .generator = item});
+    } else if (type == MergeChainType::CONTAINER) {
+        Show(*model, {.source = model, .container = item});
     } else if (type == MergeChainType::RESOURCE) {
         Show(*model, {.resource = item});
     } else if (type == MergeChainType::BOOSTER) {
@@ -52,8 +71,32 @@ void MergeInfoWindowController::Show(const EntityModel& model, const Sections& s
     _defaultController->SetData(sections.chain);
     _srcController->SetData(sections.source);
     _generatorController->SetData(sections.generator);
+    if (_containerController) _containerController->SetData(sections.container);
     _resourceController->SetData(sections.resource);
     _boosterChainController->SetData(sections.booster);
+}
+
+void MergeInfoWindowController::ShowBoardItem(EntityInstance* item) {
+    if (!_boardItem) return;
+    const bool offersSale = item && OffersSale();
+    if (!item || !(offersSale || CanSkipRecharge(*item))) return _boardItem->Hide();
+    _boardItem->Show(*item);
+    if (_generatorSkip) _generatorSkip->SetSelectedItem(item);
+}
+
+bool MergeInfoWindowController::OffersSale() {
+    if (!_sellOrRemove) return false;
+    // Selling opens with a level, as it does in the panel.
+    const bool isOpen = _mechanicsStatusesManager->GetMechanicStatus("MergeSellItem") != EMechanicStatus::Closed;
+    _sellOrRemove->GetObject().SetActive(isOpen);
+    if (!isOpen) return false;
+    _sellOrRemove->SetModel(_screenModel.Get());
+    return _sellOrRemove->sellButton->ActiveSelf() || _sellOrRemove->deleteButton->ActiveSelf();
+}
+
+bool MergeInfoWindowController::CanSkipRecharge(const EntityInstance& item) {
+    const auto* recharge = item.GetBehaviour<MergeItemSpawnerCooldownBehaviour>();
+    return recharge && recharge->cooldown && recharge->cooldown->IsActive() && recharge->Spawner->Amount == 0;
 }
 
 DESCRIBE(MergeInfoWindowController) {
@@ -65,8 +108,12 @@ DESCRIBE(MergeInfoWindowController) {
         .Field("_defaultController", &Self::_defaultController)
         .Field("_srcController", &Self::_srcController)
         .Field("_generatorController", &Self::_generatorController)
+        .Field("_containerController", &Self::_containerController)
         .Field("_resourceController", &Self::_resourceController)
-        .Field("_boosterChainController", &Self::_boosterChainController);
+        .Field("_boosterChainController", &Self::_boosterChainController)
+        .Field("_boardItem", &Self::_boardItem)
+        .Field("_generatorSkip", &Self::_generatorSkip)
+        .Field("_sellOrRemove", &Self::_sellOrRemove);
 }
 
 }  // namespace Fernhollow

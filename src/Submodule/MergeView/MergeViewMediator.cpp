@@ -105,6 +105,8 @@ void MergeViewMediator::OnMergeViewActiveChanged(bool active) {
 void MergeViewMediator::ShowBoard() {
     _mergeScreenModel->InvokeChanged();
     BoardView->SetupBoard(*_boardsManager->currentBoard);
+    // The selection outlives the screen, but its frame was on a cell view that has gone back to the pool.
+    Reselect();
     _mergeBackgroundManager->Show();
 
     StopFollowingItems();
@@ -116,7 +118,6 @@ void MergeViewMediator::ShowBoard() {
 }
 
 void MergeViewMediator::HideBoard() {
-    _selectionController->SelectCell(nullptr);
     BoardView->ClearBoard();
     _mergeSellItemsManager->CompleteSell();
     _mergeBackgroundManager->Hide();

@@ -18,6 +18,7 @@
 #include "General/Quests/IQuestIconHolder.h"
 #include "General/ResourcesUI/Prices/PriceButton.h"
 #include "Subsystem/Localize/LocalizationExtensions.h"
+#include "Subsystem/MVVM/ViewModelContainer.h"
 #include "Subsystem/MechanicNotifications/MechanicsStatusesManager.h"
 #include "Subsystem/Timers/GlobalTimersManager.h"
 
@@ -46,6 +47,10 @@ void MergeitemInfoPanel::WhenWoken() {
     _cancelBtn->OnClick.Add(this, &MergeitemInfoPanel::HandleCancellClick);
     _skipBtn->Button().OnClick.Add(this, &MergeitemInfoPanel::HandleSkipClick);
     _openBtn->OnClick.Add(this, &MergeitemInfoPanel::HandleOpenClick);
+    // The panel sits in the interface above the screens, which no container of the merge screen reaches.
+    if (!_screenView) return;
+    _screenView->Init();
+    _screenView->SetModel(_screenModel.Get());
 }
 
 void MergeitemInfoPanel::ForEachItemEvent(auto visit) {
@@ -179,6 +184,21 @@ void MergeitemInfoPanel::UpdateButtons() {
         _sellButtonIcon->SetSprite(_iconHolder->GetIconByQuestElement(sellPrice));
         _sellButtonAmount->SetText(std::to_string(sellPrice->amount));
     }
+    FitDescription();
+}
+
+void MergeitemInfoPanel::FitDescription() {
+    // The buttons sit at the right edge, as the description's right side does, so their offsets compare directly.
+    constexpr float gap = 16;
+    SceneObject& description = _itemDescription->GetObject();
+    const Vec2 low = description.OffsetMin();
+    float right = -low.x;
+    for (const Component* button :
+         std::initializer_list<const Component*>{_removeBtn, _cancelBtn, _sellBtn, _skipBtn, _openBtn}) {
+        const SceneObject& object = button->GetObject();
+        if (object.ActiveSelf()) right = std::min(right, object.OffsetMin().x - gap);
+    }
+    description.SetOffsets(low, {right, description.OffsetMax().y});
 }
 
 Ref<QuestElement> MergeitemInfoPanel::SkipPrice() const {
@@ -254,6 +274,7 @@ DESCRIBE(MergeitemInfoPanel) {
         .Field("_skipText", &Self::_skipText)
         .Field("_sellButtonIcon", &Self::_sellButtonIcon)
         .Field("_sellButtonAmount", &Self::_sellButtonAmount)
+        .Field("_screenView", &Self::_screenView)
         .Field("_stateDescription", &Self::_stateDescription);
 }
 

@@ -25,6 +25,7 @@ class PriceButton;
 class QuestElement;
 class ResourceQuestElement;
 class Timer;
+class ViewModelContainer;
 
 /// The panel under the board: the selected item's name, the state it is in, and the button that fits that state. It
 /// changes nothing itself; its buttons are commands of the `MergeScreenModel`.
@@ -73,6 +74,8 @@ private:
     Timer* StateTimer() const;
 
     void UpdateButtons();
+    /// The description reaches up to the button that is shown, or across the panel when there is none.
+    void FitDescription();
     /// Null unless the state offers one.
     Ref<QuestElement> SkipPrice() const;
     const ResourceQuestElement* SellPrice() const;
@@ -96,6 +99,8 @@ private:
     Weak<Label> _itemDescription;
     Weak<Label> _skipText;
     Weak<Image> _sellButtonIcon;
+    /// Optional: smaller views inside the panel that bind to the screen model by name.
+    Weak<ViewModelContainer> _screenView;
     Weak<Label> _sellButtonAmount;
     /// In a state that counts down, {0} is the time left.
     OrderedMap<InfoState, Term> _stateDescription;

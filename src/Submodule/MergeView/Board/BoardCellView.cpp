@@ -40,7 +40,9 @@ bool BoardCellView::ContainsWorldPoint(Vec2 point) const {
 void BoardCellView::Reinitialize(BoardCell& shownCell) {
     cell = shownCell;
     GetObject().Name = fmt::format("Cell {},{}", cell->pos.x, cell->pos.y);
-    _tile->SetSprite(cell->Active ? _tileSprites.at((cell->pos.x + cell->pos.y) % _tileSprites.size()) : _holeSprite);
+    // A hole has no tile: the field is cut out around it, and the frame's wood shows through as part of the frame.
+    _tile->SetEnabled(cell->Active);
+    if (cell->Active) _tile->SetSprite(_tileSprites.at((cell->pos.x + cell->pos.y) % _tileSprites.size()));
     SetSelected(false);
     cell->OnContentChanged.Add(this, &BoardCellView::HandleContentChanged);
     HandleContentChanged(*cell, true, false);
@@ -116,8 +118,7 @@ DESCRIBE(BoardCellView) {
         .Field("_selectionGO", &BoardCellView::_selectionGO)
         .Field("_questMarkerGO", &BoardCellView::_questMarkerGO)
         .Field("_tile", &BoardCellView::_tile)
-        .Field("_tileSprites", &BoardCellView::_tileSprites)
-        .Field("_holeSprite", &BoardCellView::_holeSprite);
+        .Field("_tileSprites", &BoardCellView::_tileSprites);
 }
 
 }  // namespace Fernhollow

@@ -55,7 +55,6 @@ private:
     Weak<SpriteRenderer> _tile;
     /// They alternate, as on a chessboard.
     std::vector<Ref<Sprite>> _tileSprites;
-    Ref<Sprite> _holeSprite;
 
     Weak<ViewItemsManager> _viewItemsManager;
     Weak<MergeViewAnimator> _mergeViewAnimator;

@@ -217,6 +217,8 @@ bool MergeDragController::TryDropItemToSlot(Vec2 worldPoint) {
 
 EntityInstance* MergeDragController::HandleDrop(EntityInstance& item, BoardCell& endCell) {
     _boardsManager.SetDirty();
+    // Whatever lies in a hole of the board is out of play: the item settles beside it.
+    if (!endCell.Active) return Put(item, RoomNear(endCell));
     if (endCell.item && !BouncesOff(BehaviourOf(item), BehaviourOf(*endCell.item))) return DropOnItem(item, endCell);
     return Put(item, RoomNear(endCell));
 }
@@ -245,7 +247,6 @@ EntityInstance* MergeDragController::DropOnItem(EntityInstance& item, BoardCell&
 EntityInstance* MergeDragController::Put(EntityInstance& item, BoardCell& cell) {
     cell.SetItem(&item, false, true);
     Select(&cell);
-    _soundManager.TryPlayOne(SoundSlot::MergeDrop);
     return &item;
 }
 

@@ -61,8 +61,9 @@ void MergeItemView::ReleaseItem() {
     if (!_item) return;
     _item->model->OnChanged.RemoveAll(this);
     ClearCooldownTimer();
+    // The shimmer goes at once, the max-level glow fades out as the view goes.
     if (_idleFXSpawner) _idleFXSpawner->ClearCell(*_item, true);
-    if (_resourceMaxLevelFXSpawner) _resourceMaxLevelFXSpawner->ClearCell(*_item, true);
+    if (_resourceMaxLevelFXSpawner) _resourceMaxLevelFXSpawner->ClearCell(*_item, false);
     _item = nullptr;
 }
 

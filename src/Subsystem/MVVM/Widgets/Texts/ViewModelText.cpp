@@ -7,11 +7,15 @@ namespace Fernhollow {
 
 void ViewModelText::Refresh() {
     ViewModel::Refresh();
-    OrOwn(label).SetText(format.empty() ? GetValue().ToString() : FormatValue(format, GetValue()));
+    const std::string value = GetValue().ToString();
+    if (hideWhenEmpty) hideWhenEmpty->SetActive(!value.empty());
+    OrOwn(label).SetText(format.empty() ? value : FormatValue(format, GetValue()));
 }
 
 DESCRIBE(ViewModelText) {
-    type.Field("label", &ViewModelText::label).Field("template", &ViewModelText::format);
+    type.Field("label", &ViewModelText::label)
+        .Field("template", &ViewModelText::format)
+        .Field("hideWhenEmpty", &ViewModelText::hideWhenEmpty);
 }
 
 }  // namespace Fernhollow

@@ -13,6 +13,8 @@ public:
     Weak<Label> label;
     /// Optional; {0} stands for the value. Content calls it "template".
     std::string format;
+    /// Optional: an object that hides while the value gives no text, such as the badge around the label.
+    Weak<SceneObject> hideWhenEmpty;
 
     void Refresh() override;
 };
