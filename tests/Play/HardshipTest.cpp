@@ -28,6 +28,16 @@ namespace {
 
 using enum GameResourceType;
 
+/// Every running lap stored in the record starts no later than `now`: a lap that the clock set back has moved is
+/// stored as moved, whichever service owns it.
+void ExpectNoStoredLapAhead(const nlohmann::json& node, int64_t now, const std::string& where) {
+    const bool isRunningLap = node.is_object() && node.contains("durationTicks") && node.value("state", -1) == 0 &&
+                              node.value("phase", -1) == 1;
+    if (isRunningLap) EXPECT_LE(node["valueTicks"].get<int64_t>(), now) << where;
+    if (!node.is_structured()) return;
+    for (const auto& [key, child] : node.items()) ExpectNoStoredLapAhead(child, now, where + "/" + key);
+}
+
 /// While this lives no file can grow past this size, so writes tear and fail as they do on a full disk.
 class FullDisk {
 public:
@@ -280,6 +290,11 @@ TEST_F(HardshipTest, AClockSetBackMakesNoLapLongerThanItShouldBe) {
         const DateTime now = Clock::UtcNow();
         EXPECT_LE(energy.timer->StartTime(), now);
         EXPECT_LE(DateTime{Get<SaveManager>().Get<MergeItemsShopSaveData>().TimerSave.value().valueTicks}, now);
+        for (const auto& file : std::filesystem::directory_iterator(SaveFolder())) {
+            if (file.path().extension() != ".json") continue;
+            const std::string name = file.path().filename();
+            ExpectNoStoredLapAhead(nlohmann::json::parse(Files::Read(file.path())), now.Ticks, name);
+        }
         Run("wait " + std::to_string(energy.regenerationTime));
         EXPECT_EQ(Balance(Energy), 10 + energy.regenerationCount);
         Stop();

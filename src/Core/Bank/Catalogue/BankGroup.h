@@ -60,6 +60,8 @@ public:
     Event<BankGroup&, SceneObject*> OnBuyEvent;
     Event<BankGroup&> OnRefreshed;
     Event<BankGroup&> OnTimerElapsed;
+    /// Whenever the timer's saved state changes, also of itself (a lap moved after the clock was set back).
+    Event<BankGroup&> OnTimerChanged;
 
 private:
     void SetTimer(Timer& newTimer);

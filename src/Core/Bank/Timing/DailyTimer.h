@@ -19,6 +19,8 @@ public:
     void Dispose() override;
 
     Event<> OnElapsed;
+    /// Whenever the saved state changes, also of itself (a lap moved after the clock was set back).
+    Event<> OnChanged;
 
 private:
     void HandleElapsed();

@@ -31,6 +31,8 @@ void MergeCoverBubbleBehaviour::Init() {
     cover = MergeCoverBaseBehaviour::Of(*entity);
     cooldown = New<Timer>(static_cast<float>(settings->cooldown), 0, true, true);
     cooldown->OnComplete.Add(this, &MergeCoverBubbleBehaviour::LooseBubble);
+    // A lap that the timer moves after the clock was set back must be stored, or every start would move it again.
+    cooldown->OnChanged.Add(this, [this] { _boardsManager->SetDirty(); });
 
     MergeItemBaseBehaviour& item = CoveredItem();
     item.OnBoardSet.Add(this, &MergeCoverBubbleBehaviour::HandleBoardSet);

@@ -4,6 +4,7 @@
 #include "Core/Merge/Items/ItemsManager.h"
 #include "Core/Merge/Rules/IMergeMediator.h"
 #include "Engine/Reflection/Describe.h"
+#include "Subsystem/Timers/Timer.h"
 
 namespace Fernhollow {
 
@@ -12,6 +13,10 @@ BoardCell* MergeItemBehaviour::FindRoomNearby() const {
     BoardCell* room = item.boardCell->board->GetNearestEmptyCell(*item.boardCell, true);
     if (!room) _mergeMediator->NotEnoughSpaceOnBoard(item.ViewPosition());
     return room;
+}
+
+void MergeItemBehaviour::SaveOnChange(Timer& timer) {
+    timer.OnChanged.Add(this, [this] { _boardsManager->SetDirty(); });
 }
 
 DESCRIBE(MergeItemBehaviour) {

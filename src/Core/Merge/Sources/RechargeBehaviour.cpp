@@ -55,6 +55,7 @@ void RechargeBehaviour::TryStartStep() {
     if (cooldown || !CanStart(ActiveStep())) return;
     cooldown = New<Timer>(ActiveStep()->cooldown, 0, true, true);
     cooldown->OnComplete.Add(this, &RechargeBehaviour::HandleCooldownComplete);
+    SaveOnChange(*cooldown);
     LockDestroying(true);
     _boardsManager->SetDirty();
     AnnounceStart();
@@ -115,6 +116,7 @@ void RechargeBehaviour::Restore(int step, const std::optional<TimerSave>& timer)
         cooldown = New<Timer>();
         cooldown->OnComplete.Add(this, &RechargeBehaviour::HandleCooldownComplete);
         cooldown->Load(*timer);
+        SaveOnChange(*cooldown);
         cooldown->Suspend();
     }
     LockDestroying(cooldown != nullptr);

@@ -33,6 +33,8 @@ BuyEnergyManager::BuyEnergyManager(SaveManager& saveManager, ExchangeManager& ex
 Ref<DailyTimer> BuyEnergyManager::SpecificTimer() {
     const auto timer = New<DailyTimer>(_settings);
     timer->OnElapsed.Add(this, &BuyEnergyManager::OnTimerElapsed);
+    // A lap that the timer moves by itself must be stored, or every start would move it again.
+    timer->OnChanged.Add(this, [this] { SetDirty(true); });
     return timer;
 }
 

@@ -50,6 +50,8 @@ MergeItemsShopManager::MergeItemsShopManager(AssetsManager& assetsManager, Quest
 Ref<DailyTimer> MergeItemsShopManager::SpecificTimer() {
     const auto timer = New<DailyTimer>(_settings);
     timer->OnElapsed.Add(this, &MergeItemsShopManager::OnUpdateTimerElapsed);
+    // A lap that the timer moves by itself must be stored, or every start would move it again.
+    timer->OnChanged.Add(this, [this] { SetDirty(true); });
     return timer;
 }
 
