@@ -3,6 +3,7 @@
 #include "Core/Merge/Board/BoardCell.h"
 #include "Core/Merge/Board/BoardsManager.h"
 #include "Core/Merge/Generators/GeneratorBehaviour.h"
+#include "Core/Merge/Generators/MergeItemSpawnerCooldownBehaviour.h"
 #include "Core/Merge/Items/ItemsManager.h"
 #include "Core/Merge/Items/MergeItemBaseBehaviour.h"
 #include "Core/Merge/MergeCoreManager.h"
@@ -106,6 +107,20 @@ TEST_F(LessonActivitiesTest, LosingARechargingGeneratorEndsItsLessonAndGivesTheB
     Get<ItemsManager>().DestroyItem(basket, "Test");
     Run("wait 1\ndrag cell:2,4 cell:3,4");
     EXPECT_FALSE(State().tutorial);
+    EXPECT_EQ(NameAt({3, 4}), "flower_2");
+}
+
+TEST_F(LessonActivitiesTest, ARechargingGeneratorsLessonEndsWithItsTimer) {
+    EntityInstance& basket = Put("basket_2", {3, 3});
+    basket.GetBaseBehaviour<GeneratorBehaviour>()->Amount = 1;
+    Run("wait 0.5\ntap cell:3,3\ntap cell:3,3");
+    Teach(*New<SpawnerCooldownActivitySettings>());
+    Run("wait 1");
+    ASSERT_TRUE(State().tutorial);
+
+    basket.GetBehaviour<MergeItemSpawnerCooldownBehaviour>()->SkipTimer();
+    EXPECT_FALSE(Get<TutorialsManager>().IsActiveTutorial());
+    Run("wait 0.5\ndrag cell:2,4 cell:3,4");
     EXPECT_EQ(NameAt({3, 4}), "flower_2");
 }
 
@@ -245,6 +260,10 @@ ItemSelect AnyOf(const std::string& item) {
     return {.useItem = true, .target = EntityModel::ByName().At(item)};
 }
 
+ItemSelect InCell(Vec2Int cell) {
+    return {.useItem = false, .gridCell = cell};
+}
+
 template <class Settings>
 Ref<Settings> HoledOnTheBag() {
     const auto settings = New<Settings>();
@@ -304,6 +323,35 @@ TEST_F(LessonActivitiesTest, BoardActivitiesEndAsTheirRulesSayAndGiveTheBoardBac
          {{"flower_1", {1, 2}}, {"flower_1", {2, 2}}, {"flower_1", {3, 2}}, {"flower_1", {4, 2}}},
          "drag cell:1,2 cell:2,2",
          "drag cell:3,2 cell:4,2"},
+        {"four, of which one pair merged and one bagged, until the last is gone too",
+         [] {
+             const auto settings = HoledOnTheBag<MergeItemsActivitySettings>();
+             settings->item = AnyOf("flower_1");
+             return settings;
+         },
+         {{"flower_1", {1, 2}}, {"flower_1", {2, 2}}, {"flower_1", {3, 2}}, {"flower_1", {4, 2}}},
+         "drag cell:1,2 cell:2,2\nwait 0.5\ndrag cell:3,2 name:BagButton",
+         "drag cell:4,2 name:BagButton"},
+        {"two merged, after the second was bagged and a third took its place",
+         [] {
+             const auto settings = New<MergeTwoItemActivitySettings>();
+             settings->firstItem = InCell({1, 2});
+             settings->secondItem = InCell({2, 2});
+             return settings;
+         },
+         {{"flower_1", {1, 2}}, {"flower_1", {2, 2}}, {"flower_1", {3, 2}}},
+         "drag cell:2,2 name:BagButton",
+         "drag cell:1,2 cell:3,2"},
+        {"two of which the second was bagged with nothing left to take the first",
+         [] {
+             const auto settings = New<MergeTwoItemActivitySettings>();
+             settings->firstItem = InCell({1, 2});
+             settings->secondItem = InCell({2, 2});
+             return settings;
+         },
+         {{"flower_1", {1, 2}}, {"flower_1", {2, 2}}},
+         "",
+         "drag cell:2,2 name:BagButton"},
         {"one of two selectors that found the same item merged",
          [] {
              const auto settings = HoledOnTheBag<BrookMergeItemsActivitySettings>();
