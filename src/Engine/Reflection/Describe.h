@@ -215,6 +215,12 @@ public:
         return *this;
     }
 
+    /// A full name that the type was stored under before it was renamed; it is read, never written.
+    TypeBuilder& FormerName(std::string_view fullName) {
+        _type.AddFormerName(fullName);
+        return *this;
+    }
+
     /// This class and all that derive from it are written with "__type" first, and read back as that class.
     TypeBuilder& StoresTypeName() {
         _type.details.storesTypeName = true;

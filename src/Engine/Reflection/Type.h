@@ -111,6 +111,8 @@ public:
 
     /// Enters the type in the registry. An empty name stands for the C++ one, with dots.
     void Register(std::string_view fullName);
+    /// Lets `Find` answer to a full name that the type had before, so that records stored under it still load.
+    void AddFormerName(std::string_view fullName);
 
     Shape shape;
     Details details;
