@@ -53,6 +53,16 @@ TEST_F(BankTest, ChargesThePriceThatItShowsAndRestocksWhileClosed) {
     EXPECT_EQ(Group("GroupKits").items.front()->step, 3);
 }
 
+TEST_F(BankTest, APurchaseIsMarkedForSavingAfterItsItemHasChanged) {
+    BankManager& bank = Get<BankManager>();
+    SetBalance(Coins, 1000);
+    bank.SetDirty(false);
+    WatchDirty(Spark().OnChanged, bank);
+    WatchDirty(bank.OnBuyItem, bank);
+    Spark().InvokeBuy(nullptr);
+    EXPECT_EQ(dirtyAtEvents, (std::vector{false, true}));
+}
+
 TEST_F(BankTest, SellsARestockAndAWholeToolbox) {
     SetBalance(Crystals, 75);
     Group("GroupKits").items.front()->step = 0;

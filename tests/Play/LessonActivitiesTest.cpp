@@ -3,6 +3,7 @@
 #include "Core/Merge/Board/BoardCell.h"
 #include "Core/Merge/Board/BoardsManager.h"
 #include "Core/Merge/Generators/GeneratorBehaviour.h"
+#include "Core/Merge/Generators/MergeItemSpawnerCooldownBehaviour.h"
 #include "Core/Merge/Items/ItemsManager.h"
 #include "Core/Merge/Items/MergeItemBaseBehaviour.h"
 #include "Core/Merge/MergeCoreManager.h"
@@ -82,6 +83,16 @@ protected:
         Get<TutorialsManager>().TryStartTutorial(TutorialTriggerType::Any);
     }
     static bool Taught(const std::string& id) { return Get<TutorialsManager>().IsChainCompleted(id); }
+
+    /// Empties a basket in the fourth cell of the fourth row, and teaches at it while it recharges.
+    EntityInstance& TeachAtAnEmptyBasket() {
+        EntityInstance& basket = Put("basket_2", {3, 3});
+        basket.GetBaseBehaviour<GeneratorBehaviour>()->Amount = 1;
+        Run("wait 0.5\ntap cell:3,3\ntap cell:3,3");
+        Teach(*New<SpawnerCooldownActivitySettings>());
+        Run("wait 1");
+        return basket;
+    }
 };
 
 TEST_F(LessonActivitiesTest, ClosingTheWindowsBringsTheHUDBackEvenWithTheClockSetBack) {
@@ -96,16 +107,22 @@ TEST_F(LessonActivitiesTest, ClosingTheWindowsBringsTheHUDBackEvenWithTheClockSe
 }
 
 TEST_F(LessonActivitiesTest, LosingARechargingGeneratorEndsItsLessonAndGivesTheBoardBack) {
-    EntityInstance& basket = Put("basket_2", {3, 3});
-    basket.GetBaseBehaviour<GeneratorBehaviour>()->Amount = 1;
-    Run("wait 0.5\ntap cell:3,3\ntap cell:3,3");
-    Teach(*New<SpawnerCooldownActivitySettings>());
-    Run("wait 1");
+    EntityInstance& basket = TeachAtAnEmptyBasket();
     ASSERT_TRUE(State().tutorial);
 
     Get<ItemsManager>().DestroyItem(basket, "Test");
     Run("wait 1\ndrag cell:2,4 cell:3,4");
     EXPECT_FALSE(State().tutorial);
+    EXPECT_EQ(NameAt({3, 4}), "flower_2");
+}
+
+TEST_F(LessonActivitiesTest, ARechargingGeneratorsLessonEndsWithItsTimer) {
+    EntityInstance& basket = TeachAtAnEmptyBasket();
+    ASSERT_TRUE(State().tutorial);
+
+    basket.GetBehaviour<MergeItemSpawnerCooldownBehaviour>()->SkipTimer();
+    EXPECT_FALSE(Get<TutorialsManager>().IsActiveTutorial());
+    Run("wait 0.5\ndrag cell:2,4 cell:3,4");
     EXPECT_EQ(NameAt({3, 4}), "flower_2");
 }
 
@@ -230,11 +247,20 @@ TEST_F(LessonActivitiesTest, GameConditionsAnswerFromTheGameAsItIsWhenAsked) {
     EXPECT_FALSE(noWindow->Check());
 }
 
+using BoardItems = std::vector<std::pair<std::string, Vec2Int>>;
+
+/// Flowers from the second cell of the third row on.
+BoardItems Flowers(int count) {
+    BoardItems flowers;
+    for (int x = 1; x <= count; ++x) flowers.emplace_back("flower_1", Vec2Int{x, 2});
+    return flowers;
+}
+
 /// One lesson of a single board activity, on a board that holds only `items`.
 struct BoardLesson {
     std::string name;
     std::function<Ref<TutorialActivitySettings>()> settings;
-    std::vector<std::pair<std::string, Vec2Int>> items;
+    BoardItems items;
     /// Moves after which the lesson must still be running.
     std::string meanwhile;
     /// The move that must end it; none when it must end at once.
@@ -252,6 +278,21 @@ Ref<Settings> HoledOnTheBag() {
     bag->Target = MultiEnum("TutorialTarget", "Bag");
     settings->TargetSettings = bag;
     settings->NeedHole = settings->NeedArrow = true;
+    return settings;
+}
+
+Ref<TutorialActivitySettings> MergeAllFlowers(bool reverse) {
+    const auto settings = HoledOnTheBag<MergeItemsActivitySettings>();
+    settings->item = AnyOf("flower_1");
+    settings->ReverseItemOrder = reverse;
+    return settings;
+}
+
+/// The flower in the second cell of the third row onto the one beside it.
+Ref<TutorialActivitySettings> MergeTwoFlowers() {
+    const auto settings = New<MergeTwoItemActivitySettings>();
+    settings->firstItem = {.useItem = false, .gridCell = {1, 2}};
+    settings->secondItem = {.useItem = false, .gridCell = {2, 2}};
     return settings;
 }
 
@@ -285,25 +326,16 @@ TEST_F(LessonActivitiesTest, BoardActivitiesEndAsTheirRulesSayAndGiveTheBoardBac
          {{"flower_1", {1, 2}}},
          "",
          ""},
-        {"three merged down to one",
-         [] {
-             const auto settings = HoledOnTheBag<MergeItemsActivitySettings>();
-             settings->item = AnyOf("flower_1");
-             return settings;
-         },
-         {{"flower_1", {1, 2}}, {"flower_1", {2, 2}}, {"flower_1", {3, 2}}},
-         "",
-         "drag cell:1,2 cell:2,2"},
-        {"four merged down to none",
-         [] {
-             const auto settings = HoledOnTheBag<MergeItemsActivitySettings>();
-             settings->item = AnyOf("flower_1");
-             settings->ReverseItemOrder = true;
-             return settings;
-         },
-         {{"flower_1", {1, 2}}, {"flower_1", {2, 2}}, {"flower_1", {3, 2}}, {"flower_1", {4, 2}}},
-         "drag cell:1,2 cell:2,2",
+        {"three merged down to one", [] { return MergeAllFlowers(false); }, Flowers(3), "", "drag cell:1,2 cell:2,2"},
+        {"four merged down to none", [] { return MergeAllFlowers(true); }, Flowers(4), "drag cell:1,2 cell:2,2",
          "drag cell:3,2 cell:4,2"},
+        {"four, of which one pair merged and one bagged, until the last is gone too",
+         [] { return MergeAllFlowers(false); }, Flowers(4),
+         "drag cell:1,2 cell:2,2\nwait 0.5\ndrag cell:3,2 name:BagButton", "drag cell:4,2 name:BagButton"},
+        {"two merged, after the second was bagged and a third took its place", MergeTwoFlowers, Flowers(3),
+         "drag cell:2,2 name:BagButton", "drag cell:1,2 cell:3,2"},
+        {"two of which the second was bagged with nothing left to take the first", MergeTwoFlowers, Flowers(2), "",
+         "drag cell:2,2 name:BagButton"},
         {"one of two selectors that found the same item merged",
          [] {
              const auto settings = HoledOnTheBag<BrookMergeItemsActivitySettings>();

@@ -1,5 +1,6 @@
 #include "Core/Merge/Rewards/MergeItemQuestElement.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Label.h"
 #include "Game/Shop/Energy/BuyEnergyManager.h"
 #include "Game/Shop/Items/MergeItemsShopManager.h"
 #include "General/GameResources/ResourceQuestElement.h"
@@ -52,6 +53,26 @@ TEST_F(MarketTest, EnergyGetsDearerUntilTheNextDay) {
     EXPECT_EQ(EnergyPrice(), 10);
 }
 
+TEST_F(MarketTest, EachPurchaseIsMarkedForSavingAfterItsNewsIsOut) {
+    BuyEnergyManager& energy = Get<BuyEnergyManager>();
+    WatchDirty(energy.OnPriceUpdate, energy);
+    WatchDirty(energy.OnMergeItemBought, energy);
+    SetBalance(Crystals, 100);
+    energy.SetDirty(false);
+    ASSERT_TRUE(energy.BuyMergeItem());
+    EXPECT_EQ(dirtyAtEvents, (std::vector{false, true}));
+
+    dirtyAtEvents.clear();
+    Order("wood_4");
+    Unlock();
+    WatchDirty(Shop().OnShopUpdate, Shop());
+    WatchDirty(Shop().OnItemBuy, Shop());
+    Shop().SetDirty(false);
+    ASSERT_TRUE(Shop().BuySlotItem(*Shop().Slots().at(2)));
+    EXPECT_EQ(dirtyAtEvents, (std::vector{false, false}));
+    EXPECT_TRUE(Shop().Dirty());
+}
+
 TEST_F(MarketTest, ADamagedEnergyRecordStillResets) {
     Get<BuyEnergyManager>().BuyEnergy();
     Tamper<BuyEnergySave>([](BuyEnergySave& save) {
@@ -98,6 +119,16 @@ TEST_F(MarketTest, RefreshesOnlyOnceUnlockedAndItsPriceFallsBackDaily) {
     EXPECT_EQ(Shop().ShopUpdatePrice().amount, 10);
     Run("clock +86400\nwait 0.1");
     EXPECT_EQ(Shop().ShopUpdatePrice().amount, 5);
+}
+
+TEST_F(MarketTest, WhileLockedItsTimerHasNoTimeToName) {
+    Run("tap name:Top/Energy\nwait 1");
+    SceneObject& items = *Get<UIManager>().activeWindow()->rootPanel->Find("Body/Scroll/Content/Items");
+    EXPECT_EQ(items.Find("Header/Note")->GetComponent<Label>()->Text(), "Refresh in: ");
+    Unlock();
+    Run("wait 0.5");
+    EXPECT_THAT(items.Find("Header/Note")->GetComponent<Label>()->Text(),
+                testing::MatchesRegex("Refresh in: [0-9]+h [0-9]+m"));
 }
 
 TEST_F(MarketTest, ClosedUnderAnItemsChainItOpensBrightAgain) {

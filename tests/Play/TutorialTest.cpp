@@ -119,7 +119,9 @@ TEST_F(TutorialTest, QuittingInsideAChainUndoesItAndQuittingAfterOneKeepsIt) {
 TEST_F(TutorialTest, OtherMovesThanTheHandsAlsoLeadOn) {
     ReadOn();
     EXPECT_EQ(StepAfter("drag cell:2,4 cell:4,4"), "MergeSeeds");
-    EXPECT_EQ(StepAfter("drag cell:3,4 cell:2,5"), "MergeIntoCobweb");
+    // The second seed went into another; the first still has one under a cobweb to go to.
+    EXPECT_EQ(StepAfter("drag cell:3,4 cell:2,5"), "MergeSeeds");
+    EXPECT_EQ(StepAfter("drag cell:4,4 cell:4,2"), "MergeIntoCobweb");
     EXPECT_EQ(StepAfter("drag cell:2,5 cell:4,5"), "TapBasket");
 }
 

@@ -118,9 +118,9 @@ bool BankManager::TryPay(const Quest& exchange, const std::string& reason) {
 
 void BankManager::CompletePurchase(BankItem& item, Quest& exchange, SceneObject* origin) {
     item.SetStep(item.step + (item.IsLimited() ? -1 : 1));
-    SetDirty(true);
     item.InvokeChanged();
     exchange.InvokeChanged();
+    SetDirty(true);
     OnBuyItem(item, exchange);
     item.InvokePostBuy();
     OnPurchaseCompleted(exchange, origin);

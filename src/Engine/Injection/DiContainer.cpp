@@ -119,6 +119,15 @@ Ref<Object> DiContainer::Construct(const Type& type) {
     return type.details.createInjected ? type.details.createInjected(*this) : type.details.create();
 }
 
+Ref<Object> DiContainer::ConstructWith(const Type& type, const std::type_info& arguments, void* given) {
+    for (const Type::MakerWith& maker : type.details.makersWith) {
+        if (*maker.arguments != arguments) continue;
+        const Building building(type);
+        return maker.make(*this, given);
+    }
+    Building::Fail("No constructor is described for these arguments (see ConstructedWith)", type);
+}
+
 Object& DiContainer::InstanceOf(ServiceBinding& binding) {
     if (binding._instance) return *binding._instance;
     if (binding._constructing) Building::Fail("The dependencies form a cycle", binding._concrete);

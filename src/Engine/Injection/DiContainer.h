@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <tuple>
+#include <typeinfo>
 #include <vector>
 
 #include "Engine/Injection/Lifecycle.h"
@@ -44,6 +46,15 @@ public:
         return object;
     }
     Ref<Object> Instantiate(const Type& type);
+    /// The same for a type whose description says it is made with these arguments (`ConstructedWith`). Throws when it
+    /// does not.
+    template <class... Given>
+    Ref<Object> InstantiateWith(const Type& type, std::type_identity_t<Given&&>... given) {
+        std::tuple<Given&&...> arguments(std::forward<Given>(given)...);
+        Ref<Object> object = ConstructWith(type, typeid(arguments), &arguments);
+        Inject(*object);
+        return object;
+    }
 
     /// Fills the object's injected fields and calls its `Construct`, the bases' first.
     void Inject(Object& object);
@@ -67,6 +78,7 @@ public:
 
 private:
     Ref<Object> Construct(const Type& type);
+    Ref<Object> ConstructWith(const Type& type, const std::type_info& arguments, void* given);
     Object& InstanceOf(ServiceBinding& binding);
     std::vector<Object*> ResolveOwn(const Type& contract);
 

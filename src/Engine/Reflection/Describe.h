@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 
 #include "Engine/Reflection/Member.h"
@@ -212,6 +213,27 @@ public:
     /// Saves hold the text form instead of the fields.
     TypeBuilder& StoredAsText() {
         _type.details.storedAsText = true;
+        return *this;
+    }
+
+    /// Lets untyped code make the type with these arguments first in its constructor and dependencies after them
+    /// (`DiContainer::InstantiateWith`), where one constructor of the type's own would not do.
+    template <class... Given>
+    TypeBuilder& ConstructedWith() {
+        _type.details.makersWith.push_back({&typeid(std::tuple<Given&&...>), [](Resolver& resolver, void* given) {
+                                                return Ref<Object>(std::apply(
+                                                    [&resolver](Given&&... each) {
+                                                        return InjectedConstructor<T, Given...>::Call(
+                                                            resolver, std::forward<Given>(each)...);
+                                                    },
+                                                    std::move(*static_cast<std::tuple<Given&&...>*>(given))));
+                                            }});
+        return *this;
+    }
+
+    /// A full name that the type was stored under before it was renamed; it is read, never written.
+    TypeBuilder& FormerName(std::string_view fullName) {
+        _type.AddFormerName(fullName);
         return *this;
     }
 

@@ -18,6 +18,7 @@ namespace {
 struct Registry {
     std::unordered_map<const std::type_info*, Type*> byInfo;
     std::map<std::string, const Type*, std::less<>> byFullName;
+    std::map<std::string, const Type*, std::less<>> byFormerName;
     std::multimap<std::string, const Type*, std::less<>> byName;
 };
 
@@ -63,6 +64,7 @@ Type& Type::Of(const std::type_info& info) {
 const Type* Type::Find(std::string_view name) {
     const Registry& types = Types();
     if (const auto found = types.byFullName.find(name); found != types.byFullName.end()) return found->second;
+    if (const auto found = types.byFormerName.find(name); found != types.byFormerName.end()) return found->second;
     return types.byName.count(name) == 1 ? types.byName.find(name)->second : nullptr;
 }
 
@@ -170,6 +172,12 @@ void Type::Register(std::string_view fullName) {
     if (!fullName.empty()) SetFullName(std::string(fullName));
     if (!Types().byFullName.emplace(_fullName, this).second) throw std::logic_error(_fullName + " is described twice");
     Types().byName.emplace(_name, this);
+}
+
+void Type::AddFormerName(std::string_view fullName) {
+    if (Types().byFullName.contains(fullName) || !Types().byFormerName.emplace(fullName, this).second) {
+        throw std::logic_error(std::string(fullName) + " names two types");
+    }
 }
 
 void Type::SetFullName(std::string fullName) {

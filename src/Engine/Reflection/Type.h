@@ -56,6 +56,13 @@ public:
         void (*inject)(void* self, const ErasedPointer& member, Resolver& resolver);
     };
 
+    /// A constructor that takes some arguments before its dependencies. `arguments` is the `std::tuple` of references
+    /// that `make` is handed.
+    struct MakerWith {
+        const std::type_info* arguments;
+        Ref<Object> (*make)(Resolver& resolver, void* arguments);
+    };
+
     /// The part that a description fills in.
     struct Details {
         std::vector<const Member*> members;
@@ -63,6 +70,7 @@ public:
         std::vector<Injector> injectors;
         Ref<Object> (*create)() = nullptr;
         Ref<Object> (*createInjected)(Resolver& resolver) = nullptr;
+        std::vector<MakerWith> makersWith;
         std::function<std::string(const void* value)> toText;
         std::function<void(void* value, const std::string& text)> fromText;
         bool storedAsText = false;
@@ -111,6 +119,8 @@ public:
 
     /// Enters the type in the registry. An empty name stands for the C++ one, with dots.
     void Register(std::string_view fullName);
+    /// Lets `Find` answer to a full name that the type had before, so that records stored under it still load.
+    void AddFormerName(std::string_view fullName);
 
     Shape shape;
     Details details;

@@ -8,9 +8,9 @@
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Controls/Button.h"
 #include "Game/Buildings/BuildingsManager.h"
+#include "Game/Dialogs/CloseOnceOnTop.h"
 #include "Game/Dialogs/Messages/ChainMessages.h"
 #include "Game/Dialogs/Messages/MessagesController.h"
-#include "Subsystem/TweenAnimator/TweenAnimator.h"
 
 namespace Fernhollow {
 
@@ -44,14 +44,14 @@ void DialogWindow::Show() {
         return;
     }
     _shownAt = Time::Unscaled();
-    ShowHeader(*chain);
+    ShowHeader();
     _messagesController->Show(*ChainMessages(*chain, *_dialogsManager, _model->BuildingQuest, true));
 }
 
-void DialogWindow::Hide(bool instant) {
+void DialogWindow::HandleClose() {
     // Without a hide animation the model is gone when the base returns.
     DialogChainData* chain = ShownChain();
-    UIWindow::Hide(instant);
+    UIWindow::HandleClose();
     if (!chain) return;
     _dialogsManager->ResetNewDialog(chain->ID());
     const int seconds = static_cast<int>(Time::Unscaled() - _shownAt);
@@ -69,9 +69,9 @@ DialogChainData* DialogWindow::ShownChain() const {
     return _model ? _dialogsManager->GetChainDataByID(_model->DialogID) : nullptr;
 }
 
-void DialogWindow::ShowHeader(const DialogChainData& chain) {
-    const Building* building = _buildingsManager->GetBuildingByID(_model->BuildingID);
-    _header->SetText(building ? building->NameWithLevel() : chain.Name());
+void DialogWindow::ShowHeader() {
+    if (const Building* building = _buildingsManager->GetBuildingByID(_model->BuildingID))
+        _header->SetText(building->NameWithLevel());
 }
 
 void DialogWindow::EnableReveal(bool enabled) {
@@ -80,12 +80,9 @@ void DialogWindow::EnableReveal(bool enabled) {
 }
 
 Task<> DialogWindow::CloseSoon() {
-    // The manager is still opening the window, and can close only the one on top.
+    // The manager is still opening the window.
     co_await NextFrame();
-    co_await Until([this] { return _uiManager->activeWindow() == this || !isShowing; });
-    if (!isShowing) co_return;
-    if (showTweenAnimation) showTweenAnimation->sequence.Complete();
-    HandleClose();
+    co_await CloseOnceOnTop(*this, _uiManager);
 }
 
 void DialogWindow::HandleNextClick() {

@@ -25,8 +25,8 @@ public:
     /// A `MessengerWindowModel` is taken too, and shows its chain without a building.
     void SetModel(IModel* model) override;
     void Show() override;
-    /// However the window comes to close, its dialog counts as read.
-    void Hide(bool instant) override;
+    /// The dialog counts as read when the player closes its window, and not when the window is swept away with others.
+    void HandleClose() override;
     void InvokeHide() override;
 
 private:
@@ -35,7 +35,8 @@ private:
     void WhenStarted() override;
 
     DialogChainData* ShownChain() const;
-    void ShowHeader(const DialogChainData& chain);
+    /// The building's name and level; without a building the template's title stays.
+    void ShowHeader();
     void EnableReveal(bool enabled);
     Task<> CloseSoon();
 

@@ -47,8 +47,9 @@ int PrestigeRewardsAnalyticManager::SecondsStacked() const {
     return static_cast<int>(std::clamp(seconds, -Limit, Limit));
 }
 
-DESCRIBE(PrestigeRewardsAnalyticSave, "Fernhollow.Core.Analytics.PrestigeRewardsAnalyticSave") {
-    type.Field("lastRewardGeneratedTimeTicks", &PrestigeRewardsAnalyticSave::lastRewardGeneratedTimeTicks);
+DESCRIBE(PrestigeRewardsAnalyticSave, "Fernhollow.Analytics.PrestigeRewardsAnalyticSave") {
+    type.FormerName("Fernhollow.Core.Analytics.PrestigeRewardsAnalyticSave")
+        .Field("lastRewardGeneratedTimeTicks", &PrestigeRewardsAnalyticSave::lastRewardGeneratedTimeTicks);
 }
 
 DESCRIBE(PrestigeRewardsAnalyticManager) {}

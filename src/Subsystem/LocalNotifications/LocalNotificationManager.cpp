@@ -113,11 +113,7 @@ void LocalNotificationManager::CheckDeliveredAndOpenedFrom() {
 
     if (const std::string stored = _data.GetValue(ScheduledNotificationIDsKey, ""); !stored.empty()) {
         _data.SetValue(ScheduledNotificationIDsKey, "");
-        if (const auto schedule = StoredSchedule::Read(stored)) {
-            Report(*schedule);
-        } else {
-            _logger.Warning("The stored schedule of notifications is damaged, so none of them is reported");
-        }
+        if (const auto schedule = ReadSchedule(stored)) Report(*schedule);
     }
 
     if (_lastOpenedFrom) {
@@ -220,6 +216,16 @@ LocalNotificationManager::List LocalNotificationManager::PlanAll() const {
         notification->SetFireDateTime(time);
     }
     return all;
+}
+
+std::optional<std::vector<ScheduledNotification>> LocalNotificationManager::ReadSchedule(const std::string& stored) {
+    try {
+        return StoredSchedule::Read(stored);
+    } catch (const std::exception& fault) {
+        _logger.Warning(fmt::format("The stored schedule of notifications is damaged ({}), so none of them is reported",
+                                    fault.what()));
+        return std::nullopt;
+    }
 }
 
 void LocalNotificationManager::Report(const std::vector<ScheduledNotification>& schedule) {

@@ -50,6 +50,7 @@ private:
     Ref<LocalNotificationBase> CreateLocalNotification(const NotificationParams& params);
     List PlanValid();
     List PlanAll() const;
+    std::optional<std::vector<ScheduledNotification>> ReadSchedule(const std::string& stored);
     void Report(const std::vector<ScheduledNotification>& schedule);
     LocalNotificationBase* Find(int id) const;
     void Trace(const std::string& text) const;

@@ -1,5 +1,7 @@
 #include "Subsystem/LocalNotifications/StoredSchedule.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,16 @@ std::string WithOffset(DateTime local) {
                        std::abs(minutes) % 60);
 }
 
+/// The definition's ID. A number that no `int` holds (5.7, 1e300, true) is damage rather than a notification:
+/// converting it would be undefined, or would report a notification that was never posted.
+int IdOf(const nlohmann::ordered_json& pair) {
+    const auto& id = pair.at("Item1");
+    const auto fits = [](auto number) { return std::in_range<int>(number); };
+    if (id.is_number_unsigned() ? fits(id.get<uint64_t>()) : id.is_number_integer() && fits(id.get<int64_t>()))
+        return id.get<int>();
+    throw std::invalid_argument(fmt::format("the ID {} is not a whole number that fits an int", id.dump()));
+}
+
 }  // namespace
 
 std::string StoredSchedule::Write(const std::vector<ScheduledNotification>& schedule) {
@@ -23,19 +35,16 @@ std::string StoredSchedule::Write(const std::vector<ScheduledNotification>& sche
     return pairs.dump();
 }
 
-std::optional<std::vector<ScheduledNotification>> StoredSchedule::Read(const std::string& text) {
-    try {
-        const auto pairs = nlohmann::ordered_json::parse(text);
-        if (!pairs.is_array()) return std::nullopt;
-        std::vector<ScheduledNotification> schedule;
-        for (const auto& pair : pairs) {
-            const DateTime utc = DateTime::Parse(pair.at("Item2").get<std::string>());
-            schedule.push_back({pair.at("Item1").get<int>(), utc + Clock::LocalOffset()});
-        }
-        return schedule;
-    } catch (const std::exception&) {
-        return std::nullopt;
+std::vector<ScheduledNotification> StoredSchedule::Read(const std::string& text) {
+    const auto pairs = nlohmann::ordered_json::parse(text);
+    if (!pairs.is_array()) throw std::invalid_argument("it is not a list");
+    std::vector<ScheduledNotification> schedule;
+    for (const auto& pair : pairs) {
+        const int id = IdOf(pair);
+        const DateTime utc = DateTime::Parse(pair.at("Item2").get<std::string>());
+        schedule.push_back({id, utc + Clock::LocalOffset()});
     }
+    return schedule;
 }
 
 }  // namespace Fernhollow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <string>
 #include <vector>
 
 #include "Engine/System/Time/DateTime.h"
@@ -18,8 +18,8 @@ struct ScheduledNotification {
 namespace StoredSchedule {
 
 std::string Write(const std::vector<ScheduledNotification>& schedule);
-/// Nothing for a text that is no schedule.
-std::optional<std::vector<ScheduledNotification>> Read(const std::string& text);
+/// Throws, naming the fault, for a text that is no schedule.
+std::vector<ScheduledNotification> Read(const std::string& text);
 
 }  // namespace StoredSchedule
 

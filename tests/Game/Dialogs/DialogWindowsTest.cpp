@@ -109,7 +109,7 @@ TEST_F(DialogWindows, ANewDialogIsRevealedOneMessageAtATimeAndEndsInTheNextUpgra
     EXPECT_EQ(TextOf("Count"), "<color=#E23E3B>4</color>/50");
 }
 
-TEST_F(DialogWindows, ClosingReportsTheDialogAsReadEvenWithoutAnAnimation) {
+TEST_F(DialogWindows, OnlyClosingItsOwnWindowReportsTheDialogAsRead) {
     std::vector<std::tuple<std::string, int, int>> viewed;
     Story().OnDialogViewed.Add(
         this, [&](const std::string& id, int last, int seconds) { viewed.emplace_back(id, last, seconds); });
@@ -124,7 +124,16 @@ TEST_F(DialogWindows, ClosingReportsTheDialogAsReadEvenWithoutAnAnimation) {
     Story().AddNewDialog(Wagon);
     OpenCart();
     UI().CloseAllWindows(true);
-    EXPECT_EQ(viewed.size(), 2u);
+    EXPECT_EQ(viewed.size(), 1u);
+    EXPECT_TRUE(Story().GetChainDataByID(Wagon)->HasNewDialog);
+}
+
+TEST_F(DialogWindows, WithoutItsBuildingTheHeaderKeepsItsText) {
+    Story().AddNewDialog(Wagon);
+    OpenCart();
+    Tap("Close");
+    Open<DialogWindow>(DialogWindowType::DialogWindow, New<DialogWindowModel>(Wagon, "nowhere", Cart().CurrentQuest()));
+    EXPECT_EQ(TextOf("Title"), "Wagon(0/2)");
 }
 
 TEST_F(DialogWindows, AChainNeverReceivedClosesTheWindowProperly) {
@@ -169,7 +178,6 @@ TEST_F(DialogWindows, EveryRewardedDialogOfTheStoryCanBeSkippedToAndFitsItsBubbl
         for (int dialog = 0; dialog < CountOf(chain->Dialogs); ++dialog) {
             Story().AddNewDialog(chain->ID);
             Open(DialogWindowType::DialogWindow, New<MessengerWindowModel>(chain->ID));
-            EXPECT_EQ(TextOf("Title"), chain->Name);
             Tap("Skip");
             EXPECT_FALSE(CanReveal());
             EXPECT_EQ(Chat().RecycleScroller->EndDataIndex(), Rows() - 1);
@@ -215,6 +223,14 @@ TEST_F(DialogWindows, TheStagedWindowClosesItselfWhenItHasNoDialog) {
     Story().AddNewDialog(Wagon);
     Open(DialogWindowType::DialogRewardWindow, New<MessengerWindowModel>(Wagon));
     EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_FALSE(UI().IsSomeWindowShowing());
+
+    UI().Show(DialogWindowType::DialogRewardWindow, New<MessengerWindowModel>(Wagon));
+    Open(DialogWindowType::MessengerWindow);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    ASSERT_TRUE(UI().GetWindow(DialogWindowType::DialogRewardWindow)->isShowing);
+    UI().Hide(DialogWindowType::MessengerWindow);
+    Settle();
     EXPECT_FALSE(UI().IsSomeWindowShowing());
 }
 

@@ -1,5 +1,6 @@
 #include "Engine/Object/PerRun.h"
 #include "Engine/Reflection/Describe.h"
+#include "General/Tutorials/Activities/TutorialActivityFactory.h"
 #include "General/Tutorials/GameTutorialTriggerType.h"
 #include "General/Tutorials/TutorialsInstaller.h"
 #include "General/Tutorials/TutorialsManager.h"
@@ -45,6 +46,40 @@ private:
 DESCRIBE(Probe) {}
 DESCRIBE(Probe::Settings, "Tests.Does") {
     type.Field("name", &Probe::Settings::name).Field("does", &Probe::Settings::does);
+}
+
+/// Takes its step in its constructor, as the second factory hands it over.
+class Greeter final : public TutorialActivityBehaviour {
+public:
+    struct Settings final : ActivitySettingsFor<Greeter> {};
+
+    Greeter(const TutorialActivitySettings& settings, std::string stepName, std::function<void()> onComplete,
+            TutorialsManager& tutorials)
+        : tutorials(tutorials) {
+        Init(settings, std::move(stepName), std::move(onComplete));
+    }
+    const std::string& Step() const { return _stepName; }
+    void Report() { InvokeComplete(); }
+
+    TutorialsManager& tutorials;
+};
+
+DESCRIBE(Greeter) {
+    TutorialActivityFactory::ConstructedWithStep(type);
+}
+
+/// Made the way such an activity is, and yet no activity.
+class Stranger final : public virtual Object {
+public:
+    struct Settings final : TutorialActivitySettings {
+        const Type& BehaviourType() const override { return TypeOf<Stranger>(); }
+    };
+
+    Stranger(const TutorialActivitySettings&, std::string, std::function<void()>) {}
+};
+
+DESCRIBE(Stranger) {
+    TutorialActivityFactory::ConstructedWithStep(type);
 }
 
 class TutorialsManagerTest : public ServicesTest {
@@ -188,6 +223,23 @@ TEST_F(TutorialsManagerTest, AChainIsAnnouncedOnceAndATwinOfItsIDRunsUntilTheGam
     Offer();
     EXPECT_THAT(Diary(), IsEmpty());
     EXPECT_FALSE(Tutorials().IsActiveTutorial());
+}
+
+TEST_F(TutorialsManagerTest, TheSecondFactoryHandsTheStepToTheActivitysConstructor) {
+    Boot();
+    const auto factory = New<TutorialActivityFactory>(Container());
+    int reports = 0;
+    const Ref<TutorialActivityBehaviour> made = factory->Create(*New<Greeter::Settings>(), "Hello", [&] { ++reports; });
+    auto* greeter = dynamic_cast<Greeter*>(made.Get());
+    ASSERT_TRUE(greeter);
+    EXPECT_EQ(greeter->Step(), "Hello");
+    EXPECT_EQ(&greeter->tutorials, &Tutorials());
+    greeter->Report();
+    greeter->Report();
+    EXPECT_EQ(reports, 1);
+
+    EXPECT_EQ(factory->Create(*New<Stranger::Settings>(), "Hello", nullptr), nullptr);
+    EXPECT_THROW(factory->Create(*New<Probe::Settings>(), "Hello", nullptr), std::runtime_error);
 }
 
 }  // namespace Fernhollow

@@ -7,6 +7,7 @@
 #include "Engine/Object/Lists.h"
 #include "Engine/System/Time/Clock.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
+#include "Subsystem/Save/ISaveEntity.h"
 #include "Subsystem/Save/SaveManager.h"
 #include "Subsystem/UI/UIManager.h"
 #include "Subsystem/UI/UIWindow.h"
@@ -60,7 +61,14 @@ protected:
         return window ? window->type.EnumValue : "";
     }
 
+    /// Notes, at each raise of the event, whether the service had marked its record for saving yet.
+    template <class... Args>
+    void WatchDirty(Event<Args...>& event, const ISaveEntity& service) {
+        event.Add(_watcher.Get(), [this, &service](Args...) { dirtyAtEvents.push_back(service.Dirty()); });
+    }
+
     Names errors;
+    std::vector<bool> dirtyAtEvents;
 
 private:
     void CollectErrors() {
@@ -70,6 +78,8 @@ private:
             if (line.IsError()) errors.push_back(line.text);
         });
     }
+
+    Ref<Object> _watcher = New<Object>();
 };
 
 }  // namespace Fernhollow

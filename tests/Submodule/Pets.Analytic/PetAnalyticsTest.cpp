@@ -3,11 +3,14 @@
 #include "Core/Pets/PetsInboxManager.h"
 #include "Core/Pets/PetsManager.h"
 #include "Core/Slots/SlotsManager.h"
+#include "Engine/Serialization/Json.h"
 #include "Submodule/Pets.Analytic/PetAnalyticManager.h"
 #include "Submodule/Pets.Analytic/PetInSlotAnalyticManager.h"
+#include "Submodule/Pets.Analytic/PrestigeRewardsAnalyticManager.h"
 #include "Submodule/Pets.Analytic/SlotAnalyticManager.h"
 #include "Submodule/PetsInSlots/PetsInSlotsManager.h"
 #include "Subsystem/Analytics/AnalyticManager.h"
+#include "Subsystem/Save/SaveManager.h"
 #include "tests/General/Support/EconomyTest.h"
 
 namespace Fernhollow {
@@ -64,6 +67,17 @@ TEST_F(PetAnalytics, PetsAndRoomsReportWhetherTheyWereLoadedOrCameLater) {
     EXPECT_EQ(Reported("SlotUpgrade\n\tid: loft\n\tlevel: 1\n"), 1);
     EXPECT_EQ(Reported("SlotUpgrade\n\tid: den\n\tlevel: 2\n"), 1);
     EXPECT_EQ(Reported("PetLevelUp\n\tPetID: fox\n\tPetLevel: 1\n"), 1);
+}
+
+TEST_F(PetAnalytics, APrestigeRecordStoredUnderItsOldNameStillLoads) {
+    WriteSave(
+        "PrestigeRewardsAnalyticSave",
+        R"({"__type":"Fernhollow.Core.Analytics.PrestigeRewardsAnalyticSave","lastRewardGeneratedTimeTicks":42})");
+    Boot();
+    const auto& record = Get<SaveManager>().Get<PrestigeRewardsAnalyticSave>();
+    EXPECT_EQ(record.lastRewardGeneratedTimeTicks, 42);
+    EXPECT_THAT(Json::ToText(record),
+                testing::StartsWith(R"({"__type":"Fernhollow.Analytics.PrestigeRewardsAnalyticSave",)"));
 }
 
 }  // namespace

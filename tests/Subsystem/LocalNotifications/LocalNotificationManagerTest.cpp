@@ -15,9 +15,11 @@ namespace Fernhollow {
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Texts = std::vector<std::string>;
 
 template <class Interface, class Product>
@@ -76,8 +78,10 @@ protected:
         _manager = New<LocalNotificationManager>(*host, *host, *host, *host, *_center, *_notifications, *_conditions);
         _manager->LoadConfig(params);
         _manager->Initialize();
-        _manager->OnApplicationPause(true);
+        Leave();
     }
+
+    void Leave() { _manager->OnApplicationPause(true); }
 
     void ReturnAfter(double hours) {
         Clock::Advance(TimeSpan::FromHours(hours));
@@ -170,6 +174,30 @@ TEST_F(LocalNotificationManagerTest, NeitherADroppedOneNorADamagedScheduleIsRepo
     ReturnAfter(5);
     EXPECT_THAT(host->reports, IsEmpty());
     EXPECT_EQ(Stored(), "");
+}
+
+TEST_F(LocalNotificationManagerTest, AnIDThatNoIntHoldsDamagesTheWholeSchedule) {
+    Define("19:00");
+    StartAndLeave();
+    const std::pair<const char*, bool> ids[] = {
+        {"5.7", true},         {"1e300", true},       {"-1e300", true},
+        {"2147483648", true},  {"-2147483649", true}, {"18446744073709551615", true},
+        {"true", true},        {"\"1\"", true},       {"null", true},
+        {"2147483647", false}, {"-2147483648", false}};
+    for (const auto& [id, damaged] : ids) {
+        SCOPED_TRACE(id);
+        host->log.clear();
+        host->reports.clear();
+        Stored() = fmt::format(
+            R"([{{"Item1":1,"Item2":"2030-01-01T19:00:00+02:00"}},{{"Item1":{},"Item2":"2030-01-01T19:00:00+02:00"}}])",
+            id);
+        ReturnAfter(5);
+        EXPECT_EQ(Stored(), "");
+        const testing::Matcher<Texts> warned = Contains(HasSubstr("damaged"));
+        EXPECT_EQ(host->reports.size(), damaged ? 0u : 1u);
+        EXPECT_THAT(host->log, damaged ? warned : Not(warned));
+        Leave();
+    }
 }
 
 TEST_F(LocalNotificationManagerTest, TheLoggingCenterWritesWhatItWouldPost) {

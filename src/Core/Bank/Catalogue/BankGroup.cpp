@@ -1,5 +1,6 @@
 #include "Core/Bank/Catalogue/BankGroup.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Core/Bank/Timing/RestoredTimer.h"
@@ -58,6 +59,10 @@ void BankGroup::SetTimer(Timer& newTimer) {
     timer->OnChanged.Add(this, [this] { OnTimerChanged(*this); });
 }
 
+bool BankGroup::SellsPacks() const {
+    return !items.empty() && std::ranges::none_of(items, [](const auto& item) { return item->HavePlacement(); });
+}
+
 DESCRIBE(BankCategory) {
     using enum BankCategory;
     type.Value("None", None).Value("SoftCurrency", SoftCurrency).Value("HardCurrency", HardCurrency);
@@ -79,6 +84,7 @@ DESCRIBE(BankGroup) {
         .Property("HaveRefreshPrice", &BankGroup::HaveRefreshPrice)
         .Property("HaveRefresh", &BankGroup::HaveRefresh)
         .Property("GetFirstItem", &BankGroup::GetFirstItem)
+        .Property("SellsPacks", &BankGroup::SellsPacks)
         .Method("InvokeRefreshed", &BankGroup::InvokeRefreshed);
 }
 

@@ -40,6 +40,8 @@ public:
     bool HaveRefreshPrice() const { return refreshPrice != nullptr; }
     bool HaveRefresh() const { return HaveTimer() || HaveRefreshPrice(); }
     BankItem* GetFirstItem() const { return items.empty() ? nullptr : items.front().Get(); }
+    /// Whether every item is sold for money through the store, which the views show as packs.
+    bool SellsPacks() const;
 
     Term nameTerm;
     Term descriptionTerm;

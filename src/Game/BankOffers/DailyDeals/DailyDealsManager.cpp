@@ -97,9 +97,9 @@ bool DailyDealsManager::BuyOffer(DailyDealsOffer& offer, SceneObject* from) {
     const Ref<Quest> exchange = ItemExchange(*offer.Item, *price);
     if (offer.Left <= 0 || !TryPay(*exchange)) return false;
     --offer.Left;
-    SetDirty(true);
     _fxCollectBonusManager.CreateFX(exchange, from);
     if (offer.Left == 0) HandleOfferSoldOut(offer);
+    SetDirty(true);
     OnPurchaseOffer(offer);
     return true;
 }

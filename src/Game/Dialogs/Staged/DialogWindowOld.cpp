@@ -3,6 +3,7 @@
 #include "Core/Dialogs/DialogWindowModels.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Reflection/Describe.h"
+#include "Game/Dialogs/CloseOnceOnTop.h"
 #include "Game/Dialogs/Staged/DialogController.h"
 
 namespace Fernhollow {
@@ -27,7 +28,7 @@ void DialogWindowOld::InvokeHide() {
 Task<> DialogWindowOld::CloseSoon() {
     constexpr int Delay = 10;
     co_await Milliseconds(Delay);
-    if (_uiManager->activeWindow() == this) HandleClose();
+    co_await CloseOnceOnTop(*this, _uiManager);
 }
 
 DESCRIBE(DialogWindowOld) {

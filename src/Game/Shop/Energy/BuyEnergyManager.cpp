@@ -67,8 +67,8 @@ bool BuyEnergyManager::Buy(const Ladder& ladder, int& step, const char* exchange
         return false;
     }
     step = StepWithin(ladder, step + 1);
-    SetDirty(true);
     OnPriceUpdate();
+    SetDirty(true);
     onBought(OrNone(callReason), exchange, step);
     return true;
 }
@@ -76,8 +76,8 @@ bool BuyEnergyManager::Buy(const Ladder& ladder, int& step, const char* exchange
 void BuyEnergyManager::OnTimerElapsed() {
     _buyStep = 0;
     _buyMergeItemStep = 0;
-    SetDirty(true);
     OnPriceUpdate();
+    SetDirty(true);
 }
 
 void BuyEnergyManager::Load() {

@@ -57,7 +57,7 @@ void MergeItemShopController::UpdateItems() {
 }
 
 void MergeItemShopController::UpdateTimer() {
-    _timerText->SetText(_shop->IsOpen() ? "Refresh in: " + _shop->TimeLeftStr() : "");
+    _timerText->SetText("Refresh in: " + _shop->TimeLeftStr());
 }
 
 void MergeItemShopController::UpdateRefreshPrice() {

@@ -85,8 +85,8 @@ void MergeItemsShopManager::GenerateSlots() {
         if (EntityModel* item = picker.Pick(i, rule)) _slots.push_back(New<MergeItemsShopSlot>(*item, rule.MaxCount));
     }
     SetTimer(*New<Timer>(static_cast<float>(_settings.RefreshInMinutes) * 60, 0, true, false));
-    SetDirty(true);
     OnShopUpdate();
+    SetDirty(true);
 }
 
 bool MergeItemsShopManager::BuyUpdate() {
@@ -109,9 +109,9 @@ bool MergeItemsShopManager::BuySlotItem(MergeItemsShopSlot& slot) {
         return false;
     }
     --slot.Left;
-    SetDirty(true);
     OnShopUpdate();
     OnItemBuy(*exchange);
+    SetDirty(true);
     return true;
 }
 
@@ -175,8 +175,8 @@ void MergeItemsShopManager::SetTimer(Timer& timer) {
 
 void MergeItemsShopManager::SetUpdateStep(int step) {
     _saveData->UpdateTimerStep = StepWithin(_settings.UpdateExchanges, step);
-    SetDirty(true);
     OnUpdatePriceChanged();
+    SetDirty(true);
 }
 
 std::vector<EntityModel*> MergeItemsShopManager::NeededItems() const {

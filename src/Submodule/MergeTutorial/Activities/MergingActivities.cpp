@@ -32,10 +32,25 @@ void MergeTwoItemActivity::Start() {
     Item* second = Find(settings->secondItem, first);
     if (!first || !second || !_overlay) return InvokeComplete();
 
+    _first = *first;
     Hold(*first);
     Hold(*second);
     LockBoard();
     _overlay->Show(*this, ViewOf(*first), &ViewOf(*second));
+}
+
+void MergeTwoItemActivity::HandleItemLost() {
+    if (!_first || IsLost(*_first)) return ReleaseAndComplete();
+    if (HasPartner(*_first)) return;
+    // The board takes no input but for the first item, so the player would be stuck for good.
+    Log::Warning("Nothing is left on the board to merge with the first item in " + _stepName);
+    ReleaseAndComplete();
+}
+
+bool MergeTwoItemActivity::HasPartner(const Item& item) const {
+    return std::ranges::any_of(_mergeCore.AvailableItems, [&](const auto& entity) {
+        return entity.Get() != item.entity.Get() && entity->model->ID == item.entity->model->ID;
+    });
 }
 
 void BrookMergeItemsActivity::Start() {
@@ -66,15 +81,17 @@ void MergeItemsActivity::Start() {
     }
 
     if (settings->ReverseItemOrder) std::ranges::reverse(items);
+    _startedEven = items.size() % 2 == 0;
     for (Item* item : items) Hold(*item);
     LockBoard();
     _overlay->ShowStaticAndDynamicTargets(*this, *hole, ViewOf(*items[0]), &ViewOf(*items[1]));
 }
 
 void MergeItemsActivity::HandleItemLost() {
-    // Both halves of a merge are found lost together, so a single item that is left has no partner.
-    if (_items.size() < 2) return ReleaseAndComplete();
-    _overlay->RetargetDynamicTargets(&ViewOf(*_items[0]), &ViewOf(*_items[1]));
+    if (_items.size() >= 2) return _overlay->RetargetDynamicTargets(&ViewOf(*_items[0]), &ViewOf(*_items[1]));
+    // An odd count ends with one item that has no partner, an even one with none. When the last item of an odd count
+    // is sold too, waiting on would leave the board without input for good.
+    if (_items.empty() || !_startedEven) ReleaseAndComplete();
 }
 
 DESCRIBE(MergeTwoItemActivity) {}

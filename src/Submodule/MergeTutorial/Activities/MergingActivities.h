@@ -25,13 +25,19 @@ private:
     bool _locksBoard = false;
 };
 
-/// Has the player merge two items, with the hole over both.
+/// Has the player merge two items, with the hole over both. It is done when the first item is gone; the second may
+/// go first when another item will take the first.
 class MergeTwoItemActivity final : public MergingActivity {
 public:
     using MergingActivity::MergingActivity;
 
 private:
     void Start() override;
+    void HandleItemLost() override;
+    /// Whether another item on the board is of its model.
+    bool HasPartner(const Item& item) const;
+
+    Weak<Item> _first;
 };
 
 class MergeTwoItemActivitySettings final
@@ -57,7 +63,8 @@ public:
     ItemSelect item2;
 };
 
-/// Has the player merge away every item of one model, pair by pair.
+/// Has the player merge away every item of one model, pair by pair: an odd count until one is left, an even one until
+/// none is.
 class MergeItemsActivity final : public MergingActivity {
 public:
     using MergingActivity::MergingActivity;
@@ -65,6 +72,8 @@ public:
 private:
     void Start() override;
     void HandleItemLost() override;
+
+    bool _startedEven = false;
 };
 
 class MergeItemsActivitySettings final

@@ -15,27 +15,39 @@ namespace Fernhollow {
 void SpawnerCooldownActivity::Start() {
     _generator = _selection.SelectedItem();
     if (!IsRecharging()) return SkipChain();
+    _recharge = _generator->GetBehaviour<MergeItemSpawnerCooldownBehaviour>()->cooldown;
+    _recharge->OnComplete.Add(this, &SpawnerCooldownActivity::HandleRechargeComplete);
     _dragInput.Disable();
-    _wait = AwaitRecharge();
+    _lossWatch = SkipWhenLost();
 }
 
 void SpawnerCooldownActivity::End() {
-    _wait.Stop();
+    _lossWatch.Stop();
+    if (_recharge) _recharge->OnComplete.Remove(this, &SpawnerCooldownActivity::HandleRechargeComplete);
     _dragInput.Enable();
 }
 
-bool SpawnerCooldownActivity::IsRecharging() const {
-    if (!_generator) return false;
+bool SpawnerCooldownActivity::IsLost() const {
     const auto& item = MergeItemBaseBehaviour::Of(*_generator);
-    if (item.IsGone() || !item.FindCell()) return false;
+    return item.IsGone() || !item.FindCell();
+}
+
+bool SpawnerCooldownActivity::IsRecharging() const {
+    if (!_generator || IsLost()) return false;
     const auto* recharge = _generator->GetBehaviour<MergeItemSpawnerCooldownBehaviour>();
     return recharge && recharge->cooldown && recharge->cooldown->IsActive() && recharge->Spawner->Amount == 0;
 }
 
-Task<> SpawnerCooldownActivity::AwaitRecharge() {
-    do {
-        co_await NextFrame();
-    } while (IsRecharging());
+/// The generator listens to its timer first, so the step's charges are counted by now. A step that adds none starts
+/// the same timer again, and the player waits on.
+void SpawnerCooldownActivity::HandleRechargeComplete() {
+    if (!IsRecharging()) SkipChain();
+}
+
+/// A generator taken off the board drops its timer without completing it, and the board would take no input again.
+/// It is noticed between moves, since the chain must not end while the board is half changed.
+Task<> SpawnerCooldownActivity::SkipWhenLost() {
+    while (!IsLost()) co_await NextFrame();
     SkipChain();
 }
 

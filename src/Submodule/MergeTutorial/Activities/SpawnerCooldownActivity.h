@@ -7,10 +7,11 @@ namespace Fernhollow {
 class EntityInstance;
 class IMergeDragInput;
 class MergeSelectionController;
+class Timer;
 class TutorialsManager;
 
-/// Keeps the player at the selected generator while it is empty and recharging. Once it is not, or has left the board,
-/// the lesson has lost its point and the chain is skipped.
+/// Keeps the player at the selected generator while it is empty and recharging. Once a recharge step that refills it
+/// has ended, or when it was not recharging to begin with, the lesson has lost its point and the chain is skipped.
 class SpawnerCooldownActivity final : public TutorialActivityBehaviour {
 public:
     SpawnerCooldownActivity(TutorialsManager& tutorials, MergeSelectionController& selection,
@@ -20,15 +21,18 @@ public:
 private:
     void Start() override;
     void End() override;
+    bool IsLost() const;
     bool IsRecharging() const;
-    Task<> AwaitRecharge();
+    void HandleRechargeComplete();
+    Task<> SkipWhenLost();
     void SkipChain();
 
     TutorialsManager& _tutorials;
     MergeSelectionController& _selection;
     IMergeDragInput& _dragInput;
     Ref<EntityInstance> _generator;
-    Task<> _wait;
+    Weak<Timer> _recharge;
+    Task<> _lossWatch;
 };
 
 class SpawnerCooldownActivitySettings final : public ActivitySettingsFor<SpawnerCooldownActivity> {
