@@ -30,6 +30,7 @@ constexpr const char* Catalogue = R"(
 PetsCustomizations:
   - ID: fox
     Prestige: 10
+    ViewTemplateRef: grown_fox
     SlotSettings: &clothes
       - SlotType: Slot.Hat
         _emptySlotSkins: [[bare]]
@@ -57,6 +58,7 @@ protected:
         PetsTest::Prepare();
         AddContent("templates/padlock", "size: [1, 1]");
         AddContent("templates/clock_view", "size: [1, 1]");
+        AddContent("templates/grown_fox", "size: [1, 1]");
         AddSettings("CustomizationsSettings", Catalogue);
     }
 
@@ -177,6 +179,24 @@ TEST_F(CustomizationsTest, APreviewCountsWhatIsTriedOn) {
     fox->SetSlotItem(Rug, cap, false);
     EXPECT_EQ(fox->Prestige(), 18);
     EXPECT_EQ(Worn(Hat), "cap");
+}
+
+TEST_F(CustomizationsTest, APetThatLeftItsRoomIsDressedAsItsCollectionEntryShowsIt) {
+    Begin();
+    Adopt();
+    Clothes().AddPet("fox");
+    Clothes().GiveItem("bow");
+    Clothes().TryAutoEquipPet("fox");
+    auto& models = Get<PetCustomizationModelFactory>();
+    EXPECT_EQ(models.Create("fox")->ViewModelTemplateRef().RuntimeKey(), "") << "its evolution level has no view";
+
+    Homes().RemovePetFromSlot("fox");
+    const auto grown = models.Create("fox");
+    ASSERT_TRUE(grown);
+    EXPECT_EQ(grown->ID(), "fox");
+    EXPECT_EQ(grown->ViewModelTemplateRef().RuntimeKey(), "grown_fox");
+    EXPECT_EQ(grown->Prestige(), 15);
+    EXPECT_FALSE(models.Create("owl")) << "never collected";
 }
 
 TEST_F(CustomizationsTest, TheSkeletonWearsTheBaseAndTheSlotsSkins) {
