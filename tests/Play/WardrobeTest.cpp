@@ -1,13 +1,18 @@
 #include "Core/Customizations/Catalogue/CustomizationItem.h"
+#include "Core/Customizations/Catalogue/PetCustomizationData.h"
 #include "Core/Customizations/PetsCustomizationsManager.h"
 #include "Core/Customizations/Rewards/CustomizationQuestElements.h"
 #include "Core/Customizations/RoomsCustomizationsManager.h"
+#include "Core/Slots/Slot.h"
 #include "Core/Slots/SlotsManager.h"
 #include "Engine/Render/Graphics/LineRenderer.h"
+#include "Engine/Scene/Scenes.h"
 #include "Engine/Text/Label.h"
+#include "Game/Customizations/CustomizationScrollController.h"
 #include "Game/Customizations/Page/CustomizationContainerModelFactory.h"
 #include "Game/Customizations/Selection/ToggleSpriteSwitcher.h"
 #include "Game/Rewards/RewardsManager.h"
+#include "Submodule/PetViews/Pet/PetView.h"
 #include "Submodule/PetsInSlots/PetsInSlotsManager.h"
 #include "Subsystem/Game/GameplayType.h"
 #include "Subsystem/Game/IGameStateController.h"
@@ -68,7 +73,16 @@ TEST_F(Wardrobe, ASecondTapWearsAnItemForGood) {
 TEST_F(Wardrobe, APetThatMovedOutStillHasItsPage) {
     Adopt();
     Get<PetsInSlotsManager>().RemovePetFromSlot("mossling");
-    Run("wait 1\ntap name:HUD/Collection\nwait 1\ntap name:Likeness\nwait 1\ntap name:Editor/Dress\nwait 1");
+    auto& pages = *Scenes::Current().FindComponents<CustomizationScrollController>(Search::IncludeInactive).at(0);
+    std::vector<std::pair<std::string, std::string>> shown;
+    pages.Scrolled.Add(&pages, [&](Slot* room, PetCustomizationData* pet) {
+        shown.emplace_back(room ? room->ID() : "", pet ? pet->PetID() : "");
+    });
+    Run("wait 1\ntap name:HUD/Collection\nwait 1\ntap name:Likeness\nwait 1");
+    EXPECT_THAT(shown, testing::Each(std::pair<std::string, std::string>("room_moss", "mossling")));
+    EXPECT_FALSE(shown.empty());
+    EXPECT_FALSE(Scenes::Current().FindComponents<PetView>().empty()) << "the pet is on its page";
+    Run("tap name:Editor/Dress\nwait 1");
     Run("tap name:Editor/Done\nwait 1\ntap name:Page/Best\nwait 1\ntap name:Page/ToGallery");
 }
 
