@@ -3,6 +3,7 @@
 #include "Engine/Scene/Instantiate.h"
 #include "Subsystem/Localize/Localizer.h"
 #include "Subsystem/Localize/Term.h"
+#include "Subsystem/MVVM/Bindings/Binding.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Fernhollow {
@@ -13,6 +14,7 @@ struct Content : EngineTest {
     static void LoadEverything() {
         Localizer::Init();
         Term::RejectUnknown();
+        Binding::RejectUnknownMembers();
         auto& library = AssetLibrary::Current();
         ASSERT_THAT(library.Locations(), testing::Not(testing::IsEmpty()));
         for (const AssetLocation* location : library.Locations()) {

@@ -6,6 +6,7 @@
 #include "Core/Merge/MergeCoreManager.h"
 #include "Core/Merge/Rewards/MergeItemQuestElement.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Text/Label.h"
 #include "Engine/Widgets/Controls/Button.h"
 #include "Engine/Widgets/Scrolling/ScrollView.h"
 #include "Game/Quests/Row/MergeQuestController.h"
@@ -15,6 +16,7 @@
 #include "General/Quests/Exchange/ExchangeManager.h"
 #include "Submodule/Brook.Quests/Flow/BrookQuestSettings.h"
 #include "Submodule/Brook.Quests/Flow/BrookQuestsManager.h"
+#include "Submodule/MergePanels/HUD/InboxController.h"
 #include "tests/Play/Support/PlayTest.h"
 
 namespace Fernhollow {
@@ -32,7 +34,9 @@ protected:
 
     static SceneObject& Row() { return Scenes::Current().FindComponent<MergeQuestController>()->GetObject(); }
     static std::vector<MergeQuestView*> Cards() { return Row().GetComponentsInChildren<MergeQuestView>(); }
-    static Button& GiveButton(int card) { return *Cards().at(card)->GetObject().Find("Give")->GetComponent<Button>(); }
+    static Button& GiveButton(int card) {
+        return *Cards().at(card)->GetObject().Find("Head/Give")->GetComponent<Button>();
+    }
     static Names Shown() {
         Names ids;
         for (const MergeQuestView* card : Cards()) ids.push_back(card->GetQuest()->ID);
@@ -62,6 +66,10 @@ TEST_F(OrdersTest, AFilledOrderJumpsIntoViewPaysAndMakesWayForItsFollowUp) {
     Run("drag cell:2,4 cell:3,4\n drag cell:3,4 cell:4,5\n wait 1");
     EXPECT_THAT(Shown(), ElementsAre("first_bud", "d", "c", "b", "a"));
     EXPECT_NEAR(scroll.NormalizedPosition().x, 0, 0.01f);
+    SceneObject& pay = *Cards().at(0)->GetObject().Find("Head/Rewards/ResourceReward");
+    EXPECT_TRUE(GiveButton(0).GetObject().ActiveInHierarchy());
+    EXPECT_TRUE(pay.ActiveInHierarchy()) << "the pay stays beside Give";
+    EXPECT_EQ(pay.Find("Amount")->GetComponent<Label>()->Text(), "+8");
 
     const int coins = Balance(GameResourceType::Coins);
     Run("tap text:Give");
@@ -86,15 +94,27 @@ TEST_F(OrdersTest, AnArrowMovesTheRowByOneCardAndIgnoresWhatIsSwitchedOff) {
     SceneObject& hidden = SceneObject::Create("Hidden", &content);
     hidden.SetActive(false);
     hidden.SetSize({111, 111});
-    const auto gapAfter = [](int card) {
-        return Row().WorldRect().max.x - Cards().at(card)->GetObject().WorldRect().max.x;
+    const auto gapAfter = [&](int card) {
+        return content.Parent()->WorldRect().max.x - Cards().at(card)->GetObject().WorldRect().max.x;
     };
 
     Run("wait 1\n tap name:Quests/Right\n wait 1");
-    EXPECT_NEAR(gapAfter(3), 8, 1);
+    EXPECT_NEAR(gapAfter(2), 4, 1);
     Run("tap name:Quests/Left\n wait 1");
     EXPECT_NEAR(content.AnchoredPosition().x, 0, 1);
     EXPECT_FALSE(Row().Find("Left")->ActiveSelf());
+}
+
+// Cards scroll away inside their window, which ends before the inbox and the arrows begin.
+TEST_F(OrdersTest, TheRowScrollsInAWindowOfItsOwnBesideTheInboxAndTheArrows) {
+    for (const char* id : {"a", "b", "c", "d"}) AddOrder(id, "pond_7");
+    Run("wait 1\n tap name:Quests/Right\n wait 1");
+    const Rect window = Row().GetComponentInChildren<ScrollView>()->Viewport().WorldRect();
+    const auto& inbox = Scenes::Current().FindComponent<InboxController>()->GetObject();
+    EXPECT_GE(window.min.x, inbox.WorldRect().max.x);
+    EXPECT_GE(window.min.x, Row().Find("Left")->WorldRect().max.x);
+    EXPECT_LE(window.max.x, Row().Find("Right")->WorldRect().min.x);
+    EXPECT_TRUE(Row().Find("Left")->ActiveSelf() && Row().Find("Right")->ActiveSelf());
 }
 
 TEST_F(OrdersTest, AnOrderThatGoesWhileItWaitsForItsCardNeverGetsOne) {

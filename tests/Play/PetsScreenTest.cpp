@@ -3,6 +3,7 @@
 #include "Core/Customizations/PetsCustomizationsManager.h"
 #include "Core/Merge/Rewards/MergeItemQuestElement.h"
 #include "Core/Pets/Interaction/PetInteractionZone.h"
+#include "Core/Pets/Model/PetDemand.h"
 #include "Core/Pets/PetsManager.h"
 #include "Core/Slots/SlotsManager.h"
 #include "Engine/Input/Input.h"
@@ -10,6 +11,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Controls/Button.h"
+#include "Engine/Widgets/Controls/Slider.h"
 #include "Game/Pets/Demands/PetDemandView.h"
 #include "Game/Pets/Evolution/EvolutionProgressBar.h"
 #include "Game/Pets/Evolution/PetGiftContentItemView.h"
@@ -207,6 +209,28 @@ TEST_F(PetsScreen, ARefilledRowOfThreeNeitherDoublesNorLosesAWish) {
     row.SetData(&PetNamed());
     ASSERT_EQ(Wishes().size(), 3u);
     EXPECT_EQ(shown(), (std::set{Wishes()[0].Get(), Wishes()[1].Get(), Wishes()[2].Get()}));
+}
+
+TEST_F(PetsScreen, AHiddenWishRowLetsItsPetEvolveUnwatchedAndFollowsItAgainWhenShown) {
+    AdoptMossling();
+    auto& row = *Scenes::Current().FindComponent<PetQuestController>(Search::IncludeInactive);
+    const Slider& need = *row.GetObject().Find("Need")->GetComponent<Slider>();
+    Pet& pet = PetNamed();
+    PetDemand& demand = *pet.Demands().front();
+    const auto evolveTo = [&](float points) {
+        pet.Evolve();
+        demand.SetPoints(points);
+        Run("wait 1");
+    };
+
+    row.GetObject().SetActive(false);
+    const float shown = need.GetValue();
+    evolveTo(0);
+    EXPECT_NEAR(need.GetValue(), shown, 0.01f) << "a hidden bar would have fallen to nothing";
+
+    row.GetObject().SetActive(true);
+    evolveTo(0);
+    EXPECT_FLOAT_EQ(need.GetValue(), demand.Progress);
 }
 
 TEST_F(PetsScreen, PagesThatAreBuiltAgainLetTheOldOnesGo) {

@@ -47,7 +47,7 @@ std::string Reading(const Label& label) {
 }  // namespace
 
 float Sight::PixelsPerUnit() {
-    return static_cast<float>(Device::Current().ScreenSize().x) / ReferenceScreen.x;
+    return Camera::Main().PixelsPerUnit();
 }
 
 Rect Sight::ScreenRectOf(const SceneObject& object) {

@@ -17,7 +17,8 @@ struct Tappable {
 /// What is on the screen, as a player sees it. Points are pixels from the bottom left.
 class Sight {
 public:
-    /// Scripts count in canvas units from the bottom left, whatever the size of the window.
+    /// Scripts count in canvas units from the bottom left, whatever the size of the window: 1080 across a tall screen,
+    /// 1920 up a wide one.
     static float PixelsPerUnit();
     static Rect ScreenRectOf(const SceneObject& object);
     /// What the labels on and below the object say.

@@ -20,12 +20,6 @@ Vec2 ScreenSize() {
 
 }  // namespace
 
-Rect PortraitArea(Vec2Int windowSize) {
-    const int width = std::min(windowSize.x, RoundToInt(windowSize.y * ReferenceScreen.x / ReferenceScreen.y));
-    const int left = (windowSize.x - width) / 2;
-    return {Vec2(left, 0), Vec2(left + width, windowSize.y)};
-}
-
 Camera& Camera::Main() {
     const Cameras& cameras = PerRun<Cameras>();
     cameras.fallback->_isPlaced = false;

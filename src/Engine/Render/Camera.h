@@ -10,13 +10,10 @@ namespace Fernhollow::Engine {
 /// The portrait screen that the game is designed for, in canvas units.
 constexpr Vec2 ReferenceScreen{1080, 1920};
 
-/// The part of a window that the game takes, in pixels: all of it, or a centred portrait strip of a wider one. That
-/// part is "the screen" to everything above the platform layer.
-Rect PortraitArea(Vec2Int windowSize);
-
 /// Looks at the world from its object's position. Screen points are pixels from the bottom left.
 ///
-/// By default a world unit is a canvas unit. A screen taller than the reference shows more at the top and bottom.
+/// By default a world unit is a canvas unit. A screen taller than the reference shows more at the top and bottom, and
+/// a wider one more at the sides.
 class Camera final : public Component {
 public:
     /// The one camera that everything is drawn through: the latest enabled, or else a default one at the origin.

@@ -39,7 +39,7 @@ Graphic* Renderer::TopGraphicAt(Vec2 screenPoint) {
 
 std::span<const Batch> Renderer::BuildBatches(Vec2Int windowSize) {
     const Vec2Int screenSize = Device::Current().ScreenSize();
-    const Affine toWindow{{1, 0}, {0, -1}, Vec2((windowSize.x - screenSize.x) / 2, windowSize.y)};
+    const Affine toWindow{{1, 0}, {0, -1}, Vec2(0, windowSize.y)};
     const Affine worldToScreen = Camera::Main().WorldToScreen();
     const Bounds screen{Vec2(0), screenSize};
 
@@ -54,7 +54,6 @@ std::span<const Batch> Renderer::BuildBatches(Vec2Int windowSize) {
         if (mesh.snapsToPixels) placement.origin = glm::round(placement.origin);
         _batcher.Add(mesh, placement, color, clip.Mapped(toWindow));
     }
-    if (windowSize.x > screenSize.x) _backdrop.AddTo(_batcher, windowSize, screen.Mapped(toWindow));
     return _batcher.Batches();
 }
 

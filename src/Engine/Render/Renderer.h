@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Render/Backdrop.h"
 #include "Engine/Render/Batching/Batcher.h"
 #include "Engine/Render/Batching/DrawList.h"
 #include "Engine/Render/Graphic.h"
@@ -18,14 +17,13 @@ public:
     /// The first of those, or null.
     Graphic* TopGraphicAt(Vec2 screenPoint);
 
-    /// The scenes as they are now, in pixels from the top left of a window of this size. The screen is centred in
-    /// it, with a backdrop at its sides if there is room. Good until the end of the frame.
+    /// The scenes as they are now, in pixels from the top left of a window of this size, which is the screen's.
+    /// Good until the end of the frame.
     std::span<const Batch> BuildBatches(Vec2Int windowSize);
 
 private:
     DrawList _drawList;
     Batcher _batcher;
-    Backdrop _backdrop;
 };
 
 }  // namespace Fernhollow::Engine

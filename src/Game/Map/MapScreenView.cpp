@@ -83,11 +83,13 @@ void MapScreenView::FocusOnBuilding(const std::string& id, float scale, bool ins
     BuildingController* building = _buildingsByID.ValueOr(id);
     if (!building) return;
     _focusedBuilding = building;
+    // A wide screen needs the village larger than designed, or an empty band shows beside it.
+    const float limited = _scroll->Limited(scale);
     if (instant) {
-        _scroll->SetScale(scale);
+        _scroll->SetScale(limited);
         ScrollRectFocusExtensions::FocusOnItem(*_scroll, *building->FocusPoint);
     } else {
-        ScrollRectFocusExtensions::FocusOnItemAndScaleRoutine(*_scroll, *building->FocusPoint, scale, duration);
+        ScrollRectFocusExtensions::FocusOnItemAndScaleRoutine(*_scroll, *building->FocusPoint, limited, duration);
     }
 }
 

@@ -61,13 +61,20 @@ public:
         return nullptr;
     }
 
-    /// Every behaviour that is a T, after whatever the given list holds.
+    /// Appends every behaviour that is a T to the given list, and returns that list.
     template <class T>
-    std::vector<T*> GetBehaviours(std::vector<T*> result = {}) const {
+    std::vector<T*>& GetBehaviours(std::vector<T*>& result) const {
         for (const Slot& slot : _behaviours) {
             if (T* match = Cast<T>(slot.behaviour)) result.push_back(match);
         }
         return result;
+    }
+
+    /// Every behaviour that is a T, in a new list.
+    template <class T>
+    std::vector<T*> GetBehaviours() const {
+        std::vector<T*> result;
+        return GetBehaviours(result);
     }
 
 private:

@@ -116,10 +116,9 @@ SceneObject* FXCollectBonusManager::TargetOf(HUDType type) const {
     return element ? &element->GetTarget() : nullptr;
 }
 
-/// Measured in the world, where the icons fly: a unit of the board is a whole cell there.
-Vec2 FXCollectBonusManager::IconSize(const SceneObject& rectangle, const SceneObject& fallback) const {
-    const Vec2 size = rectangle.Size() != Vec2(0) ? rectangle.WorldRect().Size() : fallback.WorldScale();
-    return glm::clamp(size, _settings.iconSizeMin, _settings.iconSizeMax);
+/// The rectangle's own size, or the fallback's scale where there is no rectangle.
+Vec2 FXCollectBonusManager::IconSize(const SceneObject& rectangle, const SceneObject& fallback) {
+    return rectangle.Size() != Vec2(0) ? rectangle.Size() : fallback.Scale();
 }
 
 bool FXCollectBonusManager::TryStart(SceneObject* spawnTrans, SceneObject* finishTrans, const Flight& flight,

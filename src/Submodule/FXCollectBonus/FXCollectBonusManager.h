@@ -67,7 +67,7 @@ private:
 
     Pool* PreparePool(PoolsManager& poolsManager, FXHolder* holderTemplate) const;
     SceneObject* TargetOf(HUDType type) const;
-    Vec2 IconSize(const SceneObject& rectangle, const SceneObject& fallback) const;
+    static Vec2 IconSize(const SceneObject& rectangle, const SceneObject& fallback);
 
     bool TryStart(SceneObject* spawnTrans, SceneObject* finishTrans, const Flight& flight, Callback callback);
     Task<> StartAnimation(Weak<SceneObject> spawnTrans, Weak<SceneObject> finishTrans, Flight flight,

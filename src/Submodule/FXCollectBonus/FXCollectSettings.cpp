@@ -14,8 +14,6 @@ DESCRIBE(FXCollectSettings) {
         .Field("spawnDelay", &Self::spawnDelay)
         .Field("spawnRadiusMin", &Self::spawnRadiusMin)
         .Field("spawnRadiusMax", &Self::spawnRadiusMax)
-        .Field("iconSizeMin", &Self::iconSizeMin)
-        .Field("iconSizeMax", &Self::iconSizeMax)
         .Field("maxParticlesPerType", &Self::maxParticlesPerType)
         .Field("defaultSpawnedPoolCount", &Self::defaultSpawnedPoolCount);
 }

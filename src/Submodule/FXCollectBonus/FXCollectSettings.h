@@ -1,7 +1,5 @@
 #pragma once
 
-#include <limits>
-
 #include "Engine/Object/OrderedMap.h"
 #include "General/GameResources/GameResourceType.h"
 #include "Subsystem/AssetsManager/ModuleSettings.h"
@@ -25,9 +23,6 @@ public:
     float spawnDelay = 0;
     float spawnRadiusMin = 0;
     float spawnRadiusMax = 0;
-    /// Icons take their size from the two ends of the flight, which can be anything from a speck to a whole card.
-    float iconSizeMin = 0;
-    float iconSizeMax = std::numeric_limits<float>::max();
     int maxParticlesPerType = 25;
     int defaultSpawnedPoolCount = 100;
 };

@@ -98,7 +98,8 @@ void PetsQuestsSource::Load() {
 PetQuestModel* PetsQuestsSource::CreateQuest(const std::string& petID) {
     QuestList currentPetQuests;
     for (const auto& model : _questsByPetID.ValueOr(petID)) currentPetQuests.push_back(model->Quest);
-    const Ref<Quest> quest = _questGenerator.TryGetQuest(petID, Quests(), currentPetQuests, {});
+    // Each pet wishes for itself: the other pets' open wishes are not held against it.
+    const Ref<Quest> quest = _questGenerator.TryGetQuest(petID, QuestList{}, currentPetQuests, {});
     return quest ? &CreateQuest(petID, *quest) : nullptr;
 }
 

@@ -2,7 +2,6 @@
 
 #include "Engine/Object/Lists.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/System/Time/Time.h"
 #include "Engine/Tween/Tweens.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/Audio/SoundHolder.h"
@@ -41,10 +40,8 @@ SoundHolder* SoundCoreManager::PlayOne(const SoundProfile& profile, int index, b
     const WeightedSound* sound = profile.Choose(index);
     // Windows that close during the teardown still ask for their sound.
     if (!sound || !_soundHoldersParent) return nullptr;
-    if (SoundHolder* first = StartedJustNow(*sound); first && destroyAfterComplete) return first;
 
     SoundHolder* holder = _soundHolders.emplace_back(SoundHolder::Create(_soundHoldersParent));
-    if (destroyAfterComplete) _lastOneShots[sound->clipRef.RuntimeKey()] = {Time::Unscaled(), holder};
     holder->source->group = profile.group;
     if (destroyAfterComplete) holder->OnComplete.Add(this, [this, holder] { DestroySoundHolder(*holder); });
 
@@ -55,13 +52,6 @@ SoundHolder* SoundCoreManager::PlayOne(const SoundProfile& profile, int index, b
         if (self && destroyAfterComplete && !holder->source->IsPlaying()) self->DestroySoundHolder(*holder);
     });
     return holder;
-}
-
-SoundHolder* SoundCoreManager::StartedJustNow(const WeightedSound& sound) const {
-    const auto found = _lastOneShots.find(sound.clipRef.RuntimeKey());
-    if (found == _lastOneShots.end() || Time::Unscaled() - found->second.time > EchoSeconds) return nullptr;
-    SoundHolder* holder = found->second.holder;
-    return holder && !holder->IsDestroyed() ? holder : nullptr;
 }
 
 void SoundCoreManager::DestroySoundHolder(SoundHolder& holder) {

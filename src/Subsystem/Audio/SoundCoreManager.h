@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "Architecture/Loader/ILoader.h"
@@ -18,14 +16,10 @@ class SoundHolder;
 class SoundProfile;
 class SoundSave;
 class SoundSettings;
-struct WeightedSound;
 
 /// Plays every sound of the game by its slot, cross-fades the music, and keeps the player's volumes.
 class SoundCoreManager final : public ISaveEntity, public ILoader, public IAssetPreloader, public IDisposable {
 public:
-    /// About two frames: time enough for a burst of requests in one moment, too short for a quick repeat to be missed.
-    static constexpr float EchoSeconds = 0.03f;
-
     SoundCoreManager(AssetsManager& assetsManager, SaveManager& saveManager);
 
     /// Plays one of the slot's clips, chosen by weight. Gives the holder before the clip has loaded, or null when the
@@ -33,8 +27,7 @@ public:
     SoundHolder* TryPlayOne(SoundSlot slot, bool destroyAfterComplete = true);
     /// Plays the clip at the index, which wraps around; a negative one chooses by weight.
     SoundHolder* TryPlayOne(SoundSlot slot, int index, bool destroyAfterComplete = true);
-    /// A one-shot whose clip began as a one-shot within `EchoSeconds` does not start again: the copies would play in
-    /// step and only add up to one louder sound, which can clip the mix. The holder of the first is given instead.
+    /// Every call makes a holder of its own, even for a clip that is playing already.
     SoundHolder* PlayOne(const SoundProfile& profile, int index, bool destroyAfterComplete);
     void DestroySoundHolder(SoundHolder& holder);
 
@@ -59,12 +52,6 @@ public:
     void Dispose() override;
 
 private:
-    struct OneShotStart {
-        float time = 0;
-        Weak<SoundHolder> holder;
-    };
-
-    SoundHolder* StartedJustNow(const WeightedSound& sound) const;
     void FadeOut(SoundHolder& music);
     void FadeIn(SoundHolder& music);
     void ChangeVolume(float& saved, float volume);
@@ -77,8 +64,6 @@ private:
     Weak<SceneObject> _soundHoldersParent;
     std::vector<Ref<SoundHolder>> _soundHolders;
     Weak<SoundHolder> _music;
-    /// By the clip's key.
-    std::unordered_map<std::string, OneShotStart> _lastOneShots;
 };
 
 }  // namespace Fernhollow

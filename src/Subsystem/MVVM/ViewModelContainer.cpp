@@ -1,8 +1,22 @@
 #include "Subsystem/MVVM/ViewModelContainer.h"
 
+#include <algorithm>
+
 #include "Engine/Reflection/Describe.h"
 
 namespace Fernhollow {
+namespace {
+
+/// Whether a refresh read what was there before. A list is copied as it is read, so it stands for the same list while
+/// it holds the same objects in the same order; once it is replaced, the children hear of it, and a subclass that
+/// handed them something from the old list cannot leave them with it.
+bool IsSameThing(const Value& before, const Value& after) {
+    if (!before.IsList() || !after.IsList()) return before.IsSameAs(after);
+    return std::ranges::equal(before.Elements(), after.Elements(),
+                              [](const Value& a, const Value& b) { return a.IsSameAs(b); });
+}
+
+}  // namespace
 
 void ViewModelContainer::Init() {
     children.clear();
@@ -32,9 +46,9 @@ void ViewModelContainer::SetModel(IModel* model) {
 }
 
 void ViewModelContainer::UpdatedModel() {
-    const IModel* before = ValueModel();
+    const Value before = GetValue();
     Refresh();
-    if (ValueModel() != before) SetChildrenModel(ValueModel());
+    if (!IsSameThing(before, GetValue())) SetChildrenModel(ValueModel());
     UpdateChildren();
 }
 

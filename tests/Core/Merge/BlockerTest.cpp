@@ -1,4 +1,5 @@
 #include "Core/Merge/Blockers/MergeItemSpawnerBlockerBehaviour.h"
+#include "Core/Merge/Generators/IMergeItemSpawner.h"
 #include "Core/Merge/Selection/MergeItemUIInfoManager.h"
 #include "Subsystem/Timers/GlobalTimersManager.h"
 #include "tests/Core/Merge/Support/MergeTest.h"
@@ -35,10 +36,15 @@ TEST_F(BlockerTest, ASkippedOneLeavesTheTimerToTheNext) {
 
     Tap(A);
     EXPECT_EQ(NameAt(A), "");
+    Blocker(B).OnTimerComplete.Add(this, [this] {
+        heard.emplace_back(At<IMergeItemSpawner>(B).LockSpawn ? "opened, still locked" : "opened, free");
+    });
     Pass(119);
     EXPECT_EQ(Blocker(B).status, Opening);
     Pass(2);
     EXPECT_EQ(Blocker(B).status, Opened);
+    EXPECT_THAT(heard, testing::ElementsAre("opened, still locked"));
+    EXPECT_FALSE(At<IMergeItemSpawner>(B).LockSpawn);
 }
 
 TEST_F(BlockerTest, TheWaitGoesOnAcrossRestarts) {

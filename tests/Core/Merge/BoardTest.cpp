@@ -2,6 +2,7 @@
 
 #include "Core/Merge/Board/BoardPreset.h"
 #include "Core/Merge/Chains/MergeChainModel.h"
+#include "Core/Merge/Generators/GeneratorBehaviour.h"
 #include "Core/Merge/Generators/MergeItemSpawnerCooldownBehaviour.h"
 #include "Core/Merge/Rewards/MergeDiscoveryManager.h"
 #include "tests/Core/Merge/Support/MergeTest.h"
@@ -122,8 +123,15 @@ TEST_F(BoardTest, BringsSavedNumbersIntoRange) {
     Put("mill_1", {0, 0});
     Put("vine_1", {3, 0});
     Put("tree_1", {0, 3});
-    Damage("MergeSaveData", R"("lastIndexItem":0)", R"("lastIndexItem":77)");
+    for (const char* generator : {"mill_1", "vine_1", "tree_1"}) {
+        Damage("MergeSaveData", fmt::format(R"(("entityId":"{}"[^\]]*"lastIndexItem"):0)", generator), "$1:77");
+    }
+    // Only a sequence picks by the index; the others keep it as it was saved.
+    EXPECT_EQ(At<GeneratorBehaviour>({0, 0}).lastIndexItem, 0);
+    EXPECT_EQ(At<GeneratorBehaviour>({3, 0}).lastIndexItem, 77);
+    EXPECT_EQ(At<GeneratorBehaviour>({0, 3}).lastIndexItem, 77);
     Damage("MergeSaveData", R"("chainIdx":0,"clickCount":0)", R"("chainIdx":-4,"clickCount":99)");
+    EXPECT_EQ(At<GeneratorBehaviour>({0, 3}).lastIndexItem, 77);
     Damage("MergeSaveData", R"("spawnStep":0,"cooldown":\{)", R"("spawnStep":9,"cooldown":{)");
     EXPECT_FALSE(At<RechargeBehaviour>({0, 3}).cooldown);
     EXPECT_TRUE(At<RechargeBehaviour>({0, 3}).ActiveStep());

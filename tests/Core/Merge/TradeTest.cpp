@@ -1,5 +1,6 @@
 #include "Core/Merge/Rewards/MergeDiscoveryManager.h"
 #include "Core/Merge/Selection/MergeItemUIInfoManager.h"
+#include "Core/Merge/Selling/MergeItemSellAction.h"
 #include "Core/Merge/Selling/MergeSellItemsManager.h"
 #include "General/Quests/Requirements/IQuestRequirementsHolder.h"
 #include "tests/Core/Merge/Support/MergeTest.h"
@@ -136,7 +137,14 @@ TEST_F(TradeTest, AnUndoNeedsASaleItsPriceAndRoom) {
 
 TEST_F(TradeTest, NothingIsSoldThatIsLockedOrCannotBePaidFor) {
     EXPECT_FALSE(Sales().SellItem(&Put("leaf_1", Home, {"cobweb"})));
-    EXPECT_FALSE(Get<MergeItemUIInfoManager>().GetAction(At(Home)));
+    // The covers leave the sell button where it is; it is the sale that they refuse.
+    Screen().SetSelectedItem(&At(Home));
+    MergeItemActionModel* action = Get<MergeItemUIInfoManager>().GetAction(At(Home));
+    ASSERT_TRUE(action && action->Is<MergeItemSellAction>());
+    const int coins = Balance(Coins);
+    action->InvokeAction();
+    EXPECT_EQ(NameAt(Home), "leaf_1+cobweb");
+    EXPECT_EQ(Balance(Coins), coins);
 
     Model("leaf_2").GetSettings<MergeItemBaseSettings>()->sellPrice = Amount(6, Crystals);
     EXPECT_FALSE(Sales().SellItem(&Put("leaf_2", {1, 0})));

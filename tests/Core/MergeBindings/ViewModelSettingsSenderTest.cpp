@@ -8,7 +8,7 @@ namespace {
 
 using ViewModelSettingsSenderTest = EngineTest;
 
-TEST_F(ViewModelSettingsSenderTest, TheChildrenShowTheItemSettingsAndKeepThemThroughChanges) {
+TEST_F(ViewModelSettingsSenderTest, TheChildrenShowTheItemSettingsUntilTheListIsReplaced) {
     SceneObject& root = Spawn(R"(
 components: { ViewModelSettingsSender: { memberBinding: EntityModel.settings } }
 children:
@@ -25,6 +25,16 @@ children:
     item->InvokeChanged();
     EXPECT_EQ(level.Text(), "4");
     EXPECT_TRUE(level.IsActiveAndEnabled());
+
+    const auto other = New<MergeItemBaseSettings>();
+    item->settings = {other};
+    item->InvokeChanged();
+    EXPECT_FALSE(level.IsActiveAndEnabled());
+
+    sender.SetModel(item);
+    other->itemLevel = 7;
+    item->InvokeChanged();
+    EXPECT_EQ(level.Text(), "7");
 
     sender.SetModel(New<EntityModel>());
     EXPECT_FALSE(level.IsActiveAndEnabled());

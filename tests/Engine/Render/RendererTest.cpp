@@ -45,7 +45,6 @@ TEST_F(RendererTest, ARootCanvasFillsTheViewAndGrowsOnATallScreen) {
 
     root.GetComponent<Canvas>()->SetMatchWidthOrHeight(1);
     EXPECT_NEAR(root.Size().y, 1920, 0.01f);
-    EXPECT_EQ(PortraitArea({1920, 960}), Rect({690, 0}, {1230, 960}));
 }
 
 TEST_F(RendererTest, ASwitchedOffCanvasIsNoRootOfTheWorldBelowIt) {

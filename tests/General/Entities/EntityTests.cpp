@@ -79,6 +79,9 @@ TEST_F(EntityTest, ALaterEntryOfAClassTakesTheEarliersPlace) {
     EXPECT_EQ(fern->GetBehaviour<Noted>()->name, "b");
     EXPECT_EQ(fern->GetBaseBehaviour<Noted>()->name, "c");
     EXPECT_EQ(fern->GetBehaviours<Noted>().size(), 2u);
+    std::vector<Noted*> found{nullptr};
+    EXPECT_EQ(&fern->GetBehaviours(found), &found);
+    EXPECT_THAT(found, testing::ElementsAre(nullptr, fern->GetBaseBehaviour<Noted>(), fern->GetBehaviour<Noted>()));
     EXPECT_EQ(fern->GetBehaviour<Growth>()->entity, fern.Get());
     EXPECT_EQ(Fern().GetSettings<GrowthSettings>()->name, "c");
     EXPECT_EQ(Fern().GetBaseSettings<GrowthSettings>()->name, "a");

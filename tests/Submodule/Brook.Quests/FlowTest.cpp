@@ -38,7 +38,11 @@ assets:
 AdditionalQuestsSettings:
   PlayerLevel: 2
   AdditionalQuests:
-    - { ID: unpaid, Requires: [{ entityModel: leaf_2, amount: 1 }], InstrumentsRewards: [[1, { amount: 1 }]] }
+    - { ID: favour, Requires: [{ entityModel: leaf_2, amount: 1 }], InstrumentsRewards: [[1, { amount: 1 }]] }
+    - ID: worthless
+      Requires: [{ entityModel: leaf_2, amount: 1 }]
+      InstrumentsRewards: [[1, { amount: 1 }]]
+      ResourcesRewards: [[1, { type: Coins, amount: 0 }]]
     - ID: paid
       Requires: [{ entityModel: leaf_2, amount: 1 }, { entityModel: leaf_2, amount: 1 }]
       ResourcesRewards: [[0, { type: Coins, amount: 7 }]])";
@@ -107,7 +111,7 @@ TEST_F(FlowTest, DamagedOrdersAreLoggedAndSkipped) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged"), HasSubstr("damaged")));
 }
 
-TEST_F(FlowTest, APayingAdditionalOrderComesOnceASecondAfterItsItem) {
+TEST_F(FlowTest, AnAdditionalOrderComesOnceASecondAfterItsItemUnlessItsOnlyPayIsNothing) {
     BeginWithAdditionalQuests();
     Put("leaf_1", {0, 0});
     Put("leaf_1", {1, 0});
@@ -116,13 +120,14 @@ TEST_F(FlowTest, APayingAdditionalOrderComesOnceASecondAfterItsItem) {
     RunFor(0.9f);
     EXPECT_THAT(OrderIDs(), IsEmpty());
     RunFor(0.2f);
-    ASSERT_THAT(OrderIDs(), ElementsAre("paid"));
-    EXPECT_TRUE(Orders()[0]->CanBeComplete);
+    ASSERT_THAT(OrderIDs(), ElementsAre("favour", "paid"));
+    EXPECT_THAT(Orders()[0]->rewards, IsEmpty());
+    EXPECT_TRUE(Orders()[1]->CanBeComplete);
 
     Complete("paid");
     Put("leaf_2", {3, 0});
     RunFor(1.1f);
-    EXPECT_THAT(OrderIDs(), ElementsAre("paid"));
+    EXPECT_THAT(OrderIDs(), ElementsAre("favour", "paid"));
 }
 
 TEST_F(FlowTest, NoAdditionalOrderComesForAnItemThatWentOrBelowTheLevelOrAfterDisposal) {

@@ -83,6 +83,19 @@ TEST_F(FXCollectBonusManagerTest, UpToTwentyFiveIconsFlyToTheCounterAndAreUsedAg
     EXPECT_EQ(Flying().front()->GetObject().Rotation(), 0);
 }
 
+TEST_F(FXCollectBonusManagerTest, IconsTakeTheSizesOfTheEndsAndTheSpawnsScaleWhereTheTargetHasNoRectangle) {
+    Start();
+    source = Spawn("{ pos: [-100, -300], size: [300, 40], scale: 2 }");
+    SceneObject& point = Spawn("pos: [400, 800]");
+    Give({{Coins, 2}}, &point);
+    ASSERT_EQ(Flying().size(), 2u);
+    const std::vector<FXHolder*> icons = Flying();
+    for (FXHolder* icon : icons) EXPECT_EQ(icon->image->GetObject().Size(), Vec2(300, 40));
+    RunFor(3);
+    EXPECT_EQ(callbacks, 1);
+    for (FXHolder* icon : icons) EXPECT_EQ(icon->image->GetObject().Size(), Vec2(2, 2));
+}
+
 TEST_F(FXCollectBonusManagerTest, WithNothingToFlyTheCallbackComesAtOnce) {
     Start();
     Give({});

@@ -30,6 +30,7 @@ using namespace QuestGeneratorFormulas;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 using testing::SizeIs;
 
 class PetQuestsTest : public PetsTest, public IStoredItems {
@@ -108,6 +109,41 @@ Chains:
 private:
     std::vector<EntityInstance*> StoredItems() const override { return {}; }
 };
+
+/// Hands out empty wishes, and notes how many open wishes each was drawn against: of all pets, and of its own pet.
+class WishSpy final : public IQuestSource {
+public:
+    Ref<Quest> TryGetQuest(const std::string&, const QuestList& activeQuests, const QuestList& currentPetQuests,
+                           const std::vector<std::string>&) override {
+        seen.emplace_back(activeQuests.size(), currentPetQuests.size());
+        const auto quest = New<Quest>();
+        quest->ID = "w" + std::to_string(seen.size());
+        return quest;
+    }
+
+    std::vector<std::pair<size_t, size_t>> seen;
+};
+
+class WishSourceTest : public PetQuestsTest {
+protected:
+    void Install(DiContainer& container) override {
+        PetsTest::Install(container);
+        container.BindInstance(*spy).As<IQuestSource>();
+        container.Bind<PetsQuestsSource>().AsSelf().AsInterfaces().Eager();
+    }
+
+    Ref<WishSpy> spy = New<WishSpy>();
+};
+
+TEST_F(WishSourceTest, APetsWishIsDrawnAgainstItsOwnWishesAndNoOtherPets) {
+    Begin();
+    Adopt();
+    Adopt("owl", "nest");
+    Wishes().RefreshQuests("owl", 1);
+    spy->seen.clear();
+    Wishes().RefreshQuests("fox", 3);
+    EXPECT_THAT(spy->seen, ElementsAre(Pair(0, 0), Pair(0, 1), Pair(0, 2)));
+}
 
 TEST_F(PetQuestsTest, AGrantedWishPaysExcitesAndIsReplacedAndTheScriptRunsOnce) {
     Begin();

@@ -47,17 +47,20 @@ TEST_F(SoundTest, AOneShotPlaysTheClipAtItsIndexAndCleansUp) {
     EXPECT_EQ(AssetService::Current().UseCount(clip), 0);
 }
 
-TEST_F(SoundTest, AOneShotAskedForAgainAtOnceStartsOnlyOnce) {
-    SoundHolder* first = Sound().TryPlayOne(SoundSlot::MergeMerge, 2);
-    EXPECT_EQ(Sound().TryPlayOne(SoundSlot::MergeMerge, 2), first);
-    EXPECT_NE(Sound().TryPlayOne(SoundSlot::MergeMerge, 3), first);
+TEST_F(SoundTest, EachRequestPlaysOnAHolderOfItsOwnEvenForTheSameClipAtOnce) {
+    const Weak<SoundHolder> first = Sound().TryPlayOne(SoundSlot::MergeMerge, 2);
+    const Weak<SoundHolder> second = Sound().TryPlayOne(SoundSlot::MergeMerge, 2);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.Get(), second.Get());
     Sound().SetMusic(SoundSlot::MusicMainMenu);
     Sound().SetMusic(SoundSlot::MusicMainMenu);
     EXPECT_EQ(Holders().size(), 4u);
 
-    RunFor(2 * SoundCoreManager::EchoSeconds);
-    ASSERT_TRUE(first->IsPlaying());
-    EXPECT_NE(Sound().TryPlayOne(SoundSlot::MergeMerge, 2), first);
+    Frames(3);
+    ASSERT_TRUE(first->IsPlaying() && second->IsPlaying());
+    EXPECT_EQ(first->source->clip, second->source->clip);
+    RunFor(first->source->clip->length + 0.1f);
+    EXPECT_FALSE(first || second);
 }
 
 TEST_F(SoundTest, ASoundThatCannotPlayLeavesNothingBehind) {

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "Engine/Serialization/Json.h"
 #include "Subsystem/MVVM/Bindings/MethodBinding.h"
 #include "tests/Subsystem/MVVM/Shelf.h"
 
@@ -10,10 +13,38 @@ using testing::IsEmpty;
 using testing::ThrowsMessage;
 using BindingTest = ShelfTest;
 
-TEST_F(BindingTest, AMisspellingFailsWhenTheContentIsRead) {
+TEST_F(BindingTest, AMisspeltClassFailsWhenTheContentIsRead) {
     const std::pair<std::string, std::string> cases[] = {
         {"ViewModelText: { memberBinding: Jat.name }", "'Jat' does not name one class of model"},
         {"ViewModelText: { memberBinding: Label.text }", "'Label' does not name one class of model"},
+    };
+    for (const auto& [view, problem] : cases) {
+        EXPECT_THAT([&] { Spawn("components: { " + view + " }"); }, ThrowsMessage<std::exception>(HasSubstr(problem)));
+    }
+}
+
+TEST_F(BindingTest, AMisspeltMemberBindsTheModelItselfAsTheLongFormDoes) {
+    const SceneObject& object = SceneObject::Create("Tag");
+    const auto honey = New<HoneyJar>("honey");
+    MemberBinding longForm;
+    Json::FromText(longForm, R"({"targetType": "Jar", "memberName": "Name"})");
+    for (const char* shortForm : {"Jar.Name", "Jar.Open"}) {
+        MemberBinding binding;
+        Json::FromText(binding, fmt::format(R"("{}")", shortForm));
+        for (MemberBinding* each : {&binding, &longForm}) {
+            each->SetTarget(honey, object);
+            EXPECT_EQ(each->GetValue().As<HoneyJar>(), honey) << shortForm;
+            EXPECT_THAT([&] { each->SetValue(1); }, ThrowsMessage<std::exception>("Binding field not defined!"));
+        }
+    }
+    MethodBinding method;
+    Json::FromText(method, R"("Jar.name")");
+    method.SetTarget(honey);
+    EXPECT_THAT([&] { method.Invoke(); }, ThrowsMessage<std::exception>("Binding method not defined!"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    Binding::RejectUnknownMembers();
+    const std::pair<std::string, std::string> cases[] = {
         {"ViewModelText: { memberBinding: Jar.Name }", "'Jar.Name' does not name a field or property"},
         {"ViewModelText: { memberBinding: Jar.Open }", "'Jar.Open' does not name a field or property"},
         {"ViewModelAction: { binding: Jar.name }", "'Jar.name' does not name a method"},

@@ -8,6 +8,7 @@
 #include "Subsystem/UI/Bubbles/UIBubbleGroup.h"
 #include "Subsystem/UI/Bubbles/UIBubblesManager.h"
 #include "Subsystem/UI/ShowHideHelper.h"
+#include "Subsystem/UI/Widgets/ScrollRectWithZoom.h"
 #include "Subsystem/UI/Widgets/SettingsToggle.h"
 #include "tests/Subsystem/UI/Support/UITest.h"
 
@@ -109,7 +110,7 @@ TEST_F(Widgets, ASecondFingerJoiningADragPinchesFromWhereItLands) {
     Show(R"(
         anchor: stretch
         components: { TapArea: {}, ScrollRectWithZoom: { content: ./Map } }
-        children: { Map: { size: [4000, 4000] } })");
+        children: { Map: { size: [6000, 6000] } })");
     const auto move = [this](float x) {
         Input::Current().PointerMove({x, 900}, 0);
         Frames();
@@ -121,6 +122,24 @@ TEST_F(Widgets, ASecondFingerJoiningADragPinchesFromWhereItLands) {
     EXPECT_EQ(move(200), 1);
     EXPECT_FLOAT_EQ(move(600), 0.5f);
     EXPECT_FLOAT_EQ(move(900), 0.4f);
+}
+
+TEST_F(Widgets, ZoomedContentNeverLeavesABandBesideItselfHoweverWideTheScreen) {
+    Show(R"(
+        anchor: stretch
+        components: { ScrollRectWithZoom: { content: ./Map, minScale: 0.5, maxScale: 1.1 } }
+        children: { Map: { size: [1200, 4000] } })");
+    auto& zoom = *Find("Screens").GetComponentInChildren<ScrollRectWithZoom>();
+    zoom.SetScale(0.6f);
+    EXPECT_FLOAT_EQ(Find("Map").Scale().x, 0.9f);
+    EXPECT_FLOAT_EQ(zoom.Limited(2), 1.1f);
+
+    // A 3:4 screen is 1440 units wide: the floor passes the largest scale that a pinch may reach.
+    Device::Current().screenSize = {768, 1024};
+    Frames(2);
+    EXPECT_FLOAT_EQ(Find("Map").Scale().x, 1.2f);
+    zoom.SetScale(0.6f);
+    EXPECT_FLOAT_EQ(Find("Map").Scale().x, 1.2f);
 }
 
 TEST_F(Widgets, TheSelectorMovesToTheToggleThatIsOn) {

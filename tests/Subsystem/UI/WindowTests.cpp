@@ -1,9 +1,11 @@
 #include "Architecture/Logger/Log.h"
 #include "Engine/Reflection/Describe.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Canvas.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/Graphics/Image.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/System/Device.h"
 #include "Subsystem/UI/Cinematic/UICinematicManager.h"
 #include "Subsystem/UI/UICanvasLayer.h"
 #include "Subsystem/UI/UIHierarchy.h"
@@ -93,6 +95,23 @@ TEST_F(Windows, StackWithTheirDimmingAndHudStatesAndUnwindStepByStep) {
     EXPECT_THAT(Dimming(), ElementsAre());
     EXPECT_EQ(HUD().CurrentHudState, HUDType::AllBasic);
     EXPECT_THAT((std::vector{windowsOpened, windowsClosed, allClosed}), ElementsAre(2, 2, 1));
+}
+
+TEST_F(Windows, OnAScreenOfAnyShapeTheInterfaceAndTheDimmingFillIt) {
+    struct Case {
+        Vec2Int screen;
+        Vec2 canvas;
+    };
+    Open(Info, Note("Hello"));
+    for (const auto& [screen, canvas] : {Case{{768, 1024}, {1440, 1920}}, Case{{1080, 1920}, {1080, 1920}},
+                                         Case{{540, 1170}, {1080, 2340}}, Case{{1920, 1080}, {3413.3f, 1920}}}) {
+        Device::Current().screenSize = screen;
+        Frames(2);
+        EXPECT_LT(glm::distance(Find("Canvas/Screens").Parent()->Size(), canvas), 0.1f) << screen.x << "x" << screen.y;
+        const Rect dimming = Find("DimmingA").WorldRect();
+        const Rect seen{Camera::Main().WorldToScreen(dimming.min), Camera::Main().WorldToScreen(dimming.max)};
+        EXPECT_LT(glm::distance(seen.min, Vec2(0)) + glm::distance(seen.max, Vec2(screen)), 0.1f);
+    }
 }
 
 TEST_F(Windows, SwallowTapsWhileTheyAnimate) {

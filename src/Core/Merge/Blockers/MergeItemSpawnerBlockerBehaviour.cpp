@@ -117,8 +117,11 @@ void MergeItemSpawnerBlockerBehaviour::ReleaseTimer() {
 
 void MergeItemSpawnerBlockerBehaviour::HandleTimerComplete() {
     ReleaseTimer();
-    SetStatus(Status::Opened);
+    status = Status::Opened;
+    _boardsManager->SetDirty();
+    // Those who hear of the opening still find the generator locked; it may spawn once they have been told.
     OnTimerComplete(*this);
+    RefreshLock();
 }
 
 void MergeItemSpawnerBlockerBehaviour::ResumeTimer() {

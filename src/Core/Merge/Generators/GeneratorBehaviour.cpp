@@ -56,7 +56,10 @@ void GeneratorBehaviour::SaveCharges(GeneratorSave& save) const {
 void GeneratorBehaviour::LoadCharges(const GeneratorSave& save) {
     Amount = std::max(save.amount, 0);
     itemsCreated = save.itemsCreated;
-    lastIndexItem = HasIndex(settings->mainSpawnSequential, save.lastIndexItem) ? save.lastIndexItem : 0;
+    lastIndexItem = save.lastIndexItem;
+    // A sequence that has since grown shorter would otherwise point past its end and never give anything again.
+    const bool isSequence = settings->spawnerType == SpawnerType::Sequential;
+    if (isSequence && !HasIndex(settings->mainSpawnSequential, lastIndexItem)) lastIndexItem = 0;
 }
 
 DESCRIBE(GeneratorSave) {

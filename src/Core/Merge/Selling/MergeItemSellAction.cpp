@@ -16,7 +16,8 @@ void MergeItemSellAction::Init(EntityInstance& item) {
 }
 
 bool MergeItemSellAction::Active() const {
-    return _behaviour && _behaviour->settings->sellPrice && _behaviour->AllowSell;
+    // Covers that forbid selling are for the sale itself to refuse; the button stays, as it does for any priced item.
+    return _behaviour && _behaviour->settings->sellPrice;
 }
 
 std::string MergeItemSellAction::Text() const {

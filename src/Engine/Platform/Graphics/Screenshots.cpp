@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include "Engine/Platform/Graphics/SdlGraphicsDevice.h"
-#include "Engine/Render/Camera.h"
 #include "Engine/Render/Painter.h"
 #include "Engine/System/Device.h"
 
@@ -17,7 +16,7 @@ struct Screenshots::Studio {
 };
 
 Screenshots::Screenshots(Vec2Int windowSize) : _windowSize(windowSize) {
-    Device::Current().screenSize = PortraitArea(windowSize).Size();
+    Device::Current().screenSize = windowSize;
 }
 
 Screenshots::~Screenshots() = default;

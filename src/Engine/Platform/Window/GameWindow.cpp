@@ -10,7 +10,6 @@
 #include "Engine/Platform/Window/SdlDevice.h"
 #include "Engine/Platform/Window/SdlWindow.h"
 #include "Engine/Reflection/Type.h"
-#include "Engine/Render/Camera.h"
 #include "Engine/Render/Painter.h"
 #include "Engine/System/Application.h"
 #include "Engine/System/Runtime.h"
@@ -81,7 +80,7 @@ private:
 
     void Measure() {
         _pixels = glm::max(_window.Pixels(), 1);
-        _device->screenSize = PortraitArea(_pixels).Size();
+        _device->screenSize = _pixels;
         _device->refreshRate = _window.RefreshRate();
         _input.SetWindowSize(_window.Points(), _pixels);
     }

@@ -1,7 +1,6 @@
 #include "Engine/Platform/Window/InputTranslator.h"
 
 #include "Engine/Input/Input.h"
-#include "Engine/Render/Camera.h"
 
 namespace Fernhollow::Engine {
 namespace {
@@ -67,7 +66,7 @@ void InputTranslator::TranslateFinger(const SDL_TouchFingerEvent& finger) {
 }
 
 Vec2 InputTranslator::FromShare(Vec2 share) const {
-    return Vec2(share.x, 1 - share.y) * Vec2(_pixels) - PortraitArea(_pixels).min;
+    return Vec2(share.x, 1 - share.y) * Vec2(_pixels);
 }
 
 }  // namespace Fernhollow::Engine

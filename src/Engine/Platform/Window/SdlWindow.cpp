@@ -22,7 +22,7 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title) {
     SDL_Rect desktop{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const Vec2 room = Vec2(desktop.w, desktop.h) * ShareOfDesktop / ReferenceScreen;
-    // A whole multiple of 9 by 16, so that no sliver of backdrop shows.
+    // The shape the game is designed for, in whole pixels.
     const Vec2Int size = Vec2Int(9, 16) * FloorToInt(std::min({room.x, room.y, 1.0f}) * ReferenceScreen.x / 9);
 
     auto window = Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

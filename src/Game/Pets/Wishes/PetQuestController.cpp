@@ -19,11 +19,14 @@ void PetQuestController::Construct(PetsQuestsSource& petsQuestsSource, QuestsMan
 void PetQuestController::WhenEnabled() {
     _petsQuestsSource->OnQuestsChanged.Add(this, &PetQuestController::UpdateQuests);
     _petsQuestsSource->OnQuestDestroyed.Add(this, &PetQuestController::HandleOnQuestDestroyed);
+    if (_pet) _pet->OnEvolved.Add(this, &PetQuestController::UpdateDemand);
 }
 
+// A hidden row follows nothing, its pet's evolution included.
 void PetQuestController::WhenDisabled() {
     _petsQuestsSource->OnQuestsChanged.RemoveAll(this);
     _petsQuestsSource->OnQuestDestroyed.RemoveAll(this);
+    if (_pet) _pet->OnEvolved.RemoveAll(this);
 }
 
 void PetQuestController::HandleOnQuestDestroyed(PetQuestModel& model) {
@@ -34,7 +37,7 @@ void PetQuestController::SetData(Pet* pet) {
     if (_pet) _pet->OnEvolved.RemoveAll(this);
     _pet = pet;
     if (pet) {
-        pet->OnEvolved.Add(this, &PetQuestController::UpdateDemand);
+        if (IsActiveAndEnabled()) pet->OnEvolved.Add(this, &PetQuestController::UpdateDemand);
         UpdateQuests(pet->ID());
         UpdateDemand();
     }

@@ -144,10 +144,9 @@ void MergeQuestView::UpdatePortrait() {
     _portraitIcon->SetEnabled(_portraitIcon->GetSprite() != nullptr);
 }
 
+// The pay stays in sight beside the button: it is what the player weighs before handing the items in.
 void MergeQuestView::HandleQuestChange() {
-    const bool isReady = CanBeComplete() && !_isLocked;
-    _completeButton->GetObject().SetActive(isReady);
-    if (_rewardsObj) _rewardsObj->SetActive(!isReady);
+    _completeButton->GetObject().SetActive(CanBeComplete() && !_isLocked);
 }
 
 // A completion that succeeds comes back as `Hide`, so one that fails leaves the buttons alive.
@@ -178,8 +177,7 @@ DESCRIBE(MergeQuestView) {
         .Field("_lockedTxt", &Self::_lockedTxt)
         .Field("_showAnim", &Self::_showAnim)
         .Field("_hideAnim", &Self::_hideAnim)
-        .Field("_cheatButton", &Self::_cheatButton)
-        .Field("_rewardsObj", &Self::_rewardsObj);
+        .Field("_cheatButton", &Self::_cheatButton);
 }
 
 }  // namespace Fernhollow

@@ -70,8 +70,6 @@ private:
     Weak<TweenAnimator> _showAnim;
     Weak<TweenAnimator> _hideAnim;
     Weak<Button> _cheatButton;
-    /// Gives way to the complete button.
-    Weak<SceneObject> _rewardsObj;
 
     Weak<MergeQuestRequireElement::Pool> _poolRequiredElements;
     Weak<QuestsManager> _questsManager;

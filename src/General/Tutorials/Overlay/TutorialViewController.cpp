@@ -74,8 +74,15 @@ void TutorialViewController::AwaitAnyClick() {
 
 Routine TutorialViewController::ShowHelpTextLater() {
     co_await Seconds(HelpTextShowDelay);
+    // At the foot of the bubble it can cover neither what the lesson points at nor the screen's own words.
+    if (_settings->NeedTooltip) HelpText->SetParent(&ShownTooltip(), false);
     HelpText->SetActive(true);
     HelpTextAnimation->Play();
+}
+
+SceneObject& TutorialViewController::ShownTooltip() const {
+    if (_settings->TooltipAvatar) return AvatarTextTooltip->GetObject();
+    return TextTooltip->GetObject();
 }
 
 void TutorialViewController::HideHelpText() {

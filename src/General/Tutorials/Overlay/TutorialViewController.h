@@ -63,6 +63,7 @@ private:
     bool ShowsInstantly() const { return _settings->InstantShow || !ShowAnimation; }
     void AwaitAnyClick();
     Routine ShowHelpTextLater();
+    SceneObject& ShownTooltip() const;
     void HideHelpText();
     Routine ShowTooltip();
     void Mount(const std::vector<Ref<SceneObject>>& templates, SceneObject& parent);

@@ -1,5 +1,8 @@
 #include "Submodule/Brook.Quests/Flow/AdditionalQuestOffers.h"
 
+#include <optional>
+#include <utility>
+
 #include "Architecture/RandomUtilities/RandomUtils.h"
 #include "Core/Merge/MergeCoreManager.h"
 #include "Core/Merge/Rewards/MergeItemQuestElement.h"
@@ -21,14 +24,18 @@ Element* DrawCandidate(const std::vector<RewardCandidate<Element>>& candidates) 
     return candidates.empty() ? nullptr : RandomUtils::ChoiceRandom(candidates).element.Get();
 }
 
-/// Leaves out a candidate that would pay nothing.
-QuestElements DrawRewards(const AdditionalQuestSetting& entry) {
+/// A drawn candidate that would pay nothing is left out, and none when both would. An entry that offers no resource
+/// at all is a plain favour: when its item candidate pays nothing either, it asks and pays nothing.
+std::optional<QuestElements> DrawRewards(const AdditionalQuestSetting& entry) {
     ResourceQuestElement* resource = DrawCandidate(entry.ResourcesRewards);
     MergeItemQuestElement* item = DrawCandidate(entry.InstrumentsRewards);
+    const bool itemPays = item && item->entityModel && item->amount != 0;
+    const bool resourcePays = resource && resource->type != GameResourceType::None && resource->amount != 0;
+    if (!itemPays && !entry.ResourcesRewards.empty() && !resourcePays) return std::nullopt;
 
     QuestElements rewards;
-    if (item && item->entityModel && item->amount != 0) rewards.emplace_back(item);
-    if (resource && resource->type != GameResourceType::None && resource->amount != 0) rewards.emplace_back(resource);
+    if (itemPays) rewards.emplace_back(item);
+    if (resourcePays) rewards.emplace_back(resource);
     return rewards;
 }
 
@@ -75,9 +82,11 @@ void AdditionalQuestOffers::Offer(const AdditionalQuestSetting& entry) {
     const auto isOnBoard = [this](const auto& required) { return _mergeCoreManager.CanTakeResource(*required); };
     if (!std::ranges::all_of(entry.Requires, isOnBoard)) return;
 
+    std::optional<QuestElements> rewards = DrawRewards(entry);
+    if (!rewards) return;
+
     const auto quest = New<Quest>();
-    quest->rewards = DrawRewards(entry);
-    if (quest->rewards.empty()) return;
+    quest->rewards = std::move(*rewards);
 
     const auto data = New<BrookQuestData>();
     data->PersonID = _portraitProvider.RandomPerson();

@@ -5,11 +5,17 @@
 
 #include <fmt/format.h>
 
+#include "Architecture/Logger/Log.h"
+#include "Engine/Object/PerRun.h"
 #include "Engine/Reflection/Describe.h"
 
 namespace Fernhollow {
 
 namespace {
+
+struct BindingPolicy {
+    bool rejectUnknownMembers = false;
+};
 
 bool IsMethod(const Member& member) {
     return member.kind == Member::Kind::Method;
@@ -26,6 +32,10 @@ std::vector<std::pair<std::string, const Type*>> ListModelClasses() {
 
 }  // namespace
 
+void Binding::RejectUnknownMembers() {
+    PerRun<BindingPolicy>().rejectUnknownMembers = true;
+}
+
 const std::vector<std::pair<std::string, const Type*>>& Binding::GetTypesArray() {
     static const auto classes = ListModelClasses();
     return classes;
@@ -37,10 +47,13 @@ std::string Binding::ReadPath(const std::string& text, bool isMethod) {
     targetType = ModelType::Parse(text.substr(0, dot));
     if (dot == std::string::npos) return {};
 
-    const std::string name = text.substr(dot + 1);
+    std::string name = text.substr(dot + 1);
     if (Find(name, isMethod)) return name;
-    throw std::invalid_argument(
-        fmt::format("'{}' does not name a {} of a model", text, isMethod ? "method" : "field or property"));
+    const std::string problem =
+        fmt::format("'{}' does not name a {} of a model", text, isMethod ? "method" : "field or property");
+    if (PerRun<BindingPolicy>().rejectUnknownMembers) throw std::invalid_argument(problem);
+    Log::Warning("{0}; it is bound to the model itself", problem);
+    return name;
 }
 
 std::string Binding::PathTo(const std::string& name) const {

@@ -9,11 +9,15 @@
 
 namespace Fernhollow {
 
-/// Connects a view to something on a model by name. Content writes "Quest.ID", or "Quest" for the model itself; a
-/// class or member that does not exist is then an error as the content is read.
+/// Connects a view to something on a model by name. Content writes "Quest.ID", or "Quest" for the model itself. A
+/// class that does not exist is an error as the content is read; a member that does not exist is logged, and the
+/// binding then stands for the model itself, as one that names no member does.
 class Binding {
 public:
     virtual ~Binding() = default;
+
+    /// For the rest of the run, content that names a member its model class does not have fails to load.
+    static void RejectUnknownMembers();
 
     /// The class that names are looked up on. A model must be of it or derive from it.
     ModelType targetType;
@@ -26,7 +30,7 @@ public:
     static const std::vector<std::pair<std::string, const Type*>>& GetTypesArray();
 
 protected:
-    /// Sets `targetType` from the text and gives the name after it. Throws unless that is a member of the wanted sort.
+    /// Sets `targetType` from the text and gives the name after it, which may name no member of the wanted sort.
     std::string ReadPath(const std::string& text, bool isMethod);
     std::string PathTo(const std::string& name) const;
 

@@ -20,7 +20,13 @@ float PinchDistance() {
 }  // namespace
 
 void ScrollRectWithZoom::SetScale(float scale) {
-    Content().SetScale(std::max(minScale, std::min(scale, maxScale)));
+    Content().SetScale(Limited(scale));
+}
+
+float ScrollRectWithZoom::Limited(float scale) const {
+    const Vec2 content = Content().Size();
+    const Vec2 cover = Viewport().Size() / glm::max(content, 1.0f);
+    return std::max({minScale, cover.x, cover.y, std::min(scale, maxScale)});
 }
 
 void ScrollRectWithZoom::OnBeginDrag(const PointerEvent& event) {
@@ -45,6 +51,12 @@ void ScrollRectWithZoom::OnEndDrag(const PointerEvent& event) {
     _isDragging = false;
     _initialDistance = 0;
     ScrollView::OnEndDrag(event);
+}
+
+/// A screen that widens, or a scale set from outside, may leave the content smaller than the viewport.
+void ScrollRectWithZoom::LateUpdate() {
+    if (HasContent() && Content().Scale().x < Limited(Content().Scale().x)) SetScale(Content().Scale().x);
+    ScrollView::LateUpdate();
 }
 
 void ScrollRectWithZoom::ChangeScale(float factor) {

@@ -6,7 +6,7 @@ namespace {
 
 using ScreenshotsTest = EngineTest;
 
-TEST_F(ScreenshotsTest, AWideWindowShowsThePortraitGameOnItsBackdrop) {
+TEST_F(ScreenshotsTest, AWideWindowIsTheGamesScreenFromEdgeToEdge) {
     MountGameContent();
     Screenshots shots({800, 480});
     Spawn(R"(
@@ -18,10 +18,10 @@ TEST_F(ScreenshotsTest, AWideWindowShowsThePortraitGameOnItsBackdrop) {
 
     const Bitmap picture = shots.Take();
     const Color32 red{255, 0, 0}, blue{0, 0, 255};
-    EXPECT_EQ(picture.At(265, 5), red);
-    EXPECT_EQ(picture.At(534, 470), blue);
-    EXPECT_NE(picture.At(264, 5), red);
-    EXPECT_NE(picture.At(100, 5), picture.At(100, 470));
+    EXPECT_EQ(picture.At(0, 5), red);
+    EXPECT_EQ(picture.At(799, 5), red);
+    EXPECT_EQ(picture.At(0, 470), blue);
+    EXPECT_EQ(picture.At(799, 479), blue);
     EXPECT_EQ(picture.At(400, 240).g, picture.At(400, 240).b);
     EXPECT_THROW(shots.Save(DataFolder() / "missing/shot.png"), std::runtime_error);
 }

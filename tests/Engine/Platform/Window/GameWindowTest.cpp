@@ -52,7 +52,7 @@ TEST_F(GameWindowTest, ARealClickInAWidenedWindowPressesAButtonAndASignalQuitsCl
 
     MountGameContent();
     SceneObject& canvas = Spawn(R"(
-        components: {Canvas: {}}
+        components: {Canvas: {matchWidthOrHeight: 1}}
         children:
           Button: {anchor: top-left, pos: [150, -90], size: [240, 120], components: {Image: {sprite: ui/button_green}, Button: {}}})");
     int clicks = 0;
@@ -61,14 +61,14 @@ TEST_F(GameWindowTest, ARealClickInAWidenedWindowPressesAButtonAndASignalQuitsCl
         std::raise(SIGTERM);
     });
 
-    // At 1000 x 640 the screen is 360 wide and starts 320 from the left, and a canvas unit is a third of a pixel.
+    // At 1000 x 640 the whole window is the screen, and a canvas unit is a third of a pixel.
     const auto player = std::async(std::launch::async, std::system,
                                    "timeout 60 xdotool search --sync --onlyvisible --name Fernhollow windowmove 0 0 "
-                                   "windowsize --sync 1000 640 sleep 0.2 mousemove 370 30 click 1");
+                                   "windowsize --sync 1000 640 sleep 0.2 mousemove 50 30 click 1");
     After(*this, 60, [] { Application::Current().Quit(1); });
     EXPECT_EQ(window.Run(CurrentRuntime()), 0);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(Device::Current().ScreenSize(), Vec2Int(360, 640));
+    EXPECT_EQ(Device::Current().ScreenSize(), Vec2Int(1000, 640));
 }
 
 TEST_F(GameWindowTest, NoFramesRunWhileItIsMinimised) {

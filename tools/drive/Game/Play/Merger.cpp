@@ -43,7 +43,7 @@ bool Merger::TryMove() {
 bool Merger::TryHandIn() {
     for (const auto* card : Scenes::Current().FindComponents<MergeQuestView>()) {
         if (!card->GetQuest() || !card->CanBeComplete()) continue;
-        SceneObject& give = *card->GetObject().Find("Give");
+        SceneObject& give = *card->GetObject().Find("Head/Give");
         if (_hand.TryPress(give)) return true;
         const bool isToTheLeft = give.Position().x < card->GetObject().Parent()->Parent()->Position().x;
         if (_hand.TryPress(isToTheLeft ? "Quests/Left" : "Quests/Right")) return true;
