@@ -25,6 +25,7 @@
 #include "Engine/System/Application.h"
 #include "Engine/System/Files/Files.h"
 #include "Game/BankOffers/BankAnalyticManager.h"
+#include "Game/Pets/Screen/PetsViewMediator.h"
 #include "Game/Rewards/RewardsManager.h"
 #include "Game/Shop/Energy/BuyEnergyManager.h"
 #include "Game/Shop/Items/MergeItemsShopManager.h"
@@ -36,6 +37,7 @@
 #include "Prestige/PrestigeRewardsManager.h"
 #include "Submodule/Brook.Quests/Data/BoardQuests.h"
 #include "Submodule/Pets.Quests/PetsQuestsSource.h"
+#include "Submodule/PetsGenerator/PetGenerator.h"
 #include "Submodule/PetsInSlots/PetsInSlotsManager.h"
 #include "Subsystem/Analytics/AnalyticManager.h"
 #include "Subsystem/Analytics/AnalyticSettings.h"
@@ -372,6 +374,32 @@ TEST_F(SandboxAnalytics, PetsRoomsDialogsAndTheBankAreToldByTheirOwnManagers) {
         for (std::string& report : told) report = report.substr(0, report.find(" Version="));
         EXPECT_EQ(told, expected()) << action;
     }
+}
+
+TEST_F(SandboxAnalytics, APurchaseTellsTheOffersAsTheyStoodBeforeAndARefusedReRollTellsNothing) {
+    std::string ids, costs;
+    for (const GeneratedPetData& offer : Get<PetGenerator>().GeneratedPets()) {
+        ids += (ids.empty() ? "" : ",") + offer.PetID;
+        costs += (costs.empty() ? "" : ",") + std::to_string(offer.Price->amount);
+    }
+    ASSERT_THAT(ids, testing::HasSubstr(",")) << "more than one offer";
+    const auto told = [this](const std::string& name) {
+        Names reports = Take(name);
+        for (std::string& report : reports) report = report.substr(0, report.find(" Version="));
+        return reports;
+    };
+    SetBalance(GameResourceType::Coins, 1000);
+
+    const GeneratedPetData first = Get<PetGenerator>().GeneratedPets().front();
+    ASSERT_TRUE(Get<PetsViewMediator>().TryBuyPet(first));
+    EXPECT_EQ(told("PetNew"),
+              Names{"PetNew PetID=" + first.PetID + " PetNumber=1 VariantsID=" + ids + " Costs=" + costs});
+
+    // The offers never re-roll, so the price is not taken.
+    const int coins = Balance(GameResourceType::Coins);
+    Get<PetsViewMediator>().HandleReRollPetsClick(*New<ResourceQuestElement>(GameResourceType::Coins, 5));
+    EXPECT_EQ(told("PetGenerated"), Names{});
+    EXPECT_EQ(Balance(GameResourceType::Coins), coins);
 }
 
 TEST_F(SandboxAnalytics, TheNotificationThatOpenedTheGameIsToldJustBeforeItsDelivery) {

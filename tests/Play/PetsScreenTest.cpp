@@ -1,14 +1,22 @@
 #include <set>
 
+#include "Core/Customizations/PetsCustomizationsManager.h"
+#include "Core/Merge/Rewards/MergeItemQuestElement.h"
 #include "Core/Pets/Interaction/PetInteractionZone.h"
 #include "Core/Pets/Model/PetDemand.h"
 #include "Core/Pets/PetsManager.h"
 #include "Core/Slots/SlotsManager.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Render/Graphics/Image.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Text/Label.h"
 #include "Engine/Widgets/Controls/Button.h"
 #include "Engine/Widgets/Controls/Slider.h"
+#include "Game/Pets/Demands/PetDemandView.h"
 #include "Game/Pets/Evolution/EvolutionProgressBar.h"
+#include "Game/Pets/Evolution/PetGiftContentItemView.h"
+#include "Game/Pets/Evolution/PetGiftContentView.h"
+#include "Game/Pets/HUD/PetHUDController.h"
 #include "Game/Pets/Offers/PetBuyPopupModelFactory.h"
 #include "Game/Pets/Pages/MovablePet.h"
 #include "Game/Pets/Pages/SlotViewModel.h"
@@ -275,6 +283,11 @@ TEST_F(PetsScreen, AnEvolutionIsEarnedFirstAndHappensOnce) {
     Run("tap name:Present/Open\nwait 2");
     LeaveEditor();
     SetBalance(Energy, 0);
+    auto& resources = Get<GameResourcesManager>();
+    Names paid;
+    resources.OnResourceChanged.Add(&resources, [&](GameResourceType type, int, const std::string& reason) {
+        paid.push_back(fmt::format("{} {}", Value(type).ToString(), reason));
+    });
     Run("tap name:Price/Evolve\nwait 0.7");
     command();
     Run("wait 0.65");
@@ -282,6 +295,8 @@ TEST_F(PetsScreen, AnEvolutionIsEarnedFirstAndHappensOnce) {
     Run("wait 3.5");
     EXPECT_EQ(Balance(Coins), 95);
     EXPECT_EQ(Balance(Energy), 20);
+    EXPECT_EQ(paid, (Names{"Energy EvolutionReward", "Coins Evolution"})) << "the final reward comes first";
+    resources.OnResourceChanged.RemoveAll(&resources);
     EXPECT_EQ(Wishes().size(), 3u);
 
     Restart();
@@ -343,6 +358,86 @@ TEST_F(PetsScreen, AParameterTurnsToThePetsOwnPageAndEvolvesNoOther) {
     Get<PetBuyPopupModelFactory>().Create("emberkit", nullptr, nullptr)->GoToPetAction();
     Run("wait 1");
     EXPECT_EQ(RoomOnScreen(), "room_ember");
+}
+
+TEST_F(PetsScreen, AHiddenHUDStillShowsTheRoomAndACollectedPetWithoutOneEvolvesNoOther) {
+    AdoptMossling();
+    Ripen(PetNamed());
+    Get<PetsCustomizationsManager>().AddPet("emberkit");
+    auto& screen =
+        *Weak<PetsView>(Get<MovablePetLocator>().Get("mossling")->GetObject().GetComponentInParent<PetsView>());
+    SceneObject& hud =
+        Weak<PetHUDController>(screen.GetObject().GetComponentInChildren<PetHUDController>())->GetObject();
+    hud.SetActive(false);
+    ASSERT_FALSE(Get<PetsViewMediator>().CurrentSlot());
+
+    screen.SetParam(PetsView::Args{.PetID = "emberkit", .TryEvolve = true}, true);
+    ASSERT_TRUE(Get<PetsViewMediator>().CurrentSlot());
+    EXPECT_EQ(RoomOnScreen(), "room_moss");
+    hud.SetActive(true);
+    Run("wait 3");
+    EXPECT_EQ(PetNamed().Evolution().Level(), 0);
+
+    screen.SetParam(PetsView::Args{.TryEvolve = true}, true);
+    Run("wait 3");
+    LeaveEditor();
+    EXPECT_EQ(PetNamed().Evolution().Level(), 1) << "the pet on screen, when none is named";
+}
+
+TEST_F(PetsScreen, ADemandBarJumpsForTheSmallestChangesAndGlidesOnceForOthers) {
+    AdoptMossling();
+    Ripen(PetNamed());
+    ASSERT_FALSE(PetNamed().IsDecaying()) << "no tick may come between";
+    PetDemand& demand = *PetNamed().Demands().front();
+    SceneObject& need = Show("pets/need", {540, 900});
+    auto& bar = *Weak<PetDemandView>(need.GetComponent<PetDemandView>());
+    const Image& fill = *Weak<Image>(need.Find("Bar/Fill")->GetComponent<Image>());
+
+    demand.SetPoints(25);
+    bar.Reinitialize(demand);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.5f);
+    demand.SetPoints(25.002f);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), demand.Progress) << "below the threshold";
+
+    demand.SetPoints(34);
+    EXPECT_NEAR(fill.FillAmount(), 0.5f, 0.001f);
+    Run("wait 0.5");
+    EXPECT_NEAR(fill.FillAmount(), 0.59f, 0.03f);
+    bar.SetProgress();
+    Run("wait 0.6");
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.68f) << "the same value again did not start over";
+
+    demand.SetPoints(5);
+    bar.Reinitialize(demand);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.1f);
+}
+
+TEST_F(PetsScreen, AGiftListsWhatHasAnIconAtItsPlaceInTheGift) {
+    SceneObject& details = Show("pets/details", {540, 900});
+    auto& gift = *Weak<PetGiftContentView>(details.GetComponentInChildren<PetGiftContentView>(Search::IncludeInactive));
+    SceneObject& items = *details.Find("Growth/Contents/Items");
+    // Something else in the list shows that each item takes its own place rather than the next free one.
+    SceneObject::Create("Ribbon", &items);
+    const auto shown = [&] {
+        Names children;
+        for (const auto& child : items.Children()) {
+            const auto* label = child->GetComponentInChildren<Label>();
+            children.push_back(label ? label->Text() : child->Name);
+        }
+        return children;
+    };
+    const auto coins = [](int amount) { return New<ResourceQuestElement>(Coins, amount); };
+    EvolutionRewardSettings content{.ExchangeElements = {coins(3), coins(4), coins(5)}};
+    gift.Init(content);
+    content.ExchangeElements = {coins(3), New<MergeItemQuestElement>(), coins(1)};
+    gift.Init(content);
+    EXPECT_EQ(shown(), (Names{"x3", "Ribbon", "x1"}));
+
+    gift.Init({});
+    EXPECT_EQ(shown(), Names{"Ribbon"});
+    gift.Show();
+    Run("wait 0.5");
+    EXPECT_FALSE(items.ActiveInHierarchy()) << "nothing to show";
 }
 
 TEST_F(PetsScreen, AReplacedPetObjectLeavesItsSuccessorInTheLocator) {

@@ -1,14 +1,25 @@
+#include <map>
+
 #include "Core/Customizations/Catalogue/CustomizationItem.h"
+#include "Core/Customizations/Catalogue/CustomizationsSettings.h"
+#include "Core/Customizations/Catalogue/PetCustomizationData.h"
 #include "Core/Customizations/PetsCustomizationsManager.h"
 #include "Core/Customizations/Rewards/CustomizationQuestElements.h"
 #include "Core/Customizations/RoomsCustomizationsManager.h"
+#include "Core/Slots/Slot.h"
 #include "Core/Slots/SlotsManager.h"
 #include "Engine/Render/Graphics/LineRenderer.h"
+#include "Engine/Scene/Scenes.h"
 #include "Engine/Text/Label.h"
+#include "Game/Customizations/CustomizationScrollController.h"
+#include "Game/Customizations/Gallery/PrestigeCounterView.h"
 #include "Game/Customizations/Page/CustomizationContainerModelFactory.h"
+#include "Game/Customizations/Selection/ItemSlotView.h"
 #include "Game/Customizations/Selection/ToggleSpriteSwitcher.h"
 #include "Game/Rewards/RewardsManager.h"
+#include "Submodule/PetViews/Pet/PetView.h"
 #include "Submodule/PetsInSlots/PetsInSlotsManager.h"
+#include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/Game/GameplayType.h"
 #include "Subsystem/Game/IGameStateController.h"
 #include "tests/Play/Support/PlayTest.h"
@@ -68,8 +79,65 @@ TEST_F(Wardrobe, ASecondTapWearsAnItemForGood) {
 TEST_F(Wardrobe, APetThatMovedOutStillHasItsPage) {
     Adopt();
     Get<PetsInSlotsManager>().RemovePetFromSlot("mossling");
-    Run("wait 1\ntap name:HUD/Collection\nwait 1\ntap name:Likeness\nwait 1\ntap name:Editor/Dress\nwait 1");
+    auto& pages = *Scenes::Current().FindComponents<CustomizationScrollController>(Search::IncludeInactive).at(0);
+    std::vector<std::pair<std::string, std::string>> shown;
+    pages.Scrolled.Add(&pages, [&](Slot* room, PetCustomizationData* pet) {
+        shown.emplace_back(room ? room->ID() : "", pet ? pet->PetID() : "");
+    });
+    Run("wait 1\ntap name:HUD/Collection\nwait 1\ntap name:Likeness\nwait 1");
+    EXPECT_THAT(shown, testing::Each(std::pair<std::string, std::string>("room_moss", "mossling")));
+    EXPECT_FALSE(shown.empty());
+    EXPECT_FALSE(Scenes::Current().FindComponents<PetView>().empty()) << "the pet is on its page";
+    Run("tap name:Editor/Dress\nwait 1");
     Run("tap name:Editor/Done\nwait 1\ntap name:Page/Best\nwait 1\ntap name:Page/ToGallery");
+}
+
+TEST_F(Wardrobe, AnItemsBorderIsTheLastInTheListThatItsPrestigeReaches) {
+    auto& borders = Get<AssetsManager>().RequireModuleSettings<CustomizationsSettings>().RarityBorderByPrestige;
+    const auto kept = borders;
+    const std::vector<Ref<Sprite>> sprites = borders.Values();
+    borders = {{10, sprites[2]}, {3, sprites[0]}, {6, sprites[1]}};
+    Adopt();
+    auto& wardrobe = Get<PetsCustomizationsManager>();
+    std::map<Sprite*, Sprite*> expected;
+    for (const auto& [itemID, border] :
+         {std::pair<std::string, Sprite*>{"hat_acorn", nullptr}, {"hat_wizard", sprites[0]}, {"hat_crown", sprites[1]}})
+        expected[wardrobe.GiveItem(itemID)->Icon] = border;
+    Run("tap name:HUD/Collection\nwait 1\ntap name:Likeness\nwait 1\ntap name:Editor/Dress\nwait 1");
+    Run("tap name:Hat/Choose\nwait 1");
+
+    std::map<Sprite*, Sprite*> shown;
+    for (const ItemSlotView* cell : Scenes::Current().FindComponents<ItemSlotView>()) {
+        const auto spriteOf = [&](const char* part) -> Sprite* {
+            const SceneObject& image = *cell->GetObject().Find(part);
+            return image.ActiveSelf() ? image.GetComponent<Image>()->GetSprite() : nullptr;
+        };
+        if (Sprite* icon = spriteOf("Picture")) shown[icon] = spriteOf("Border");
+    }
+    borders = kept;
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(Wardrobe, APetsStarsCountFivePrestigeEachAndShowTheShardsOfTheNext) {
+    Adopt();
+    Run("tap name:HUD/Collection\nwait 1");
+    auto& stars = *Weak<PrestigeCounterView>(Scenes::Current().FindComponents<PrestigeCounterView>().at(0));
+    const auto count = [&] { return stars.GetObject().Find("Count")->GetComponent<Label>()->Text(); };
+    EXPECT_EQ(count(), "1") << "the pet's 5 and its room's 2";
+    EXPECT_EQ(stars.fullStarImage->GetSprite(), stars.fullStarViews[2]);
+
+    struct Case {
+        int prestige;
+        std::string count;
+        Sprite* star;
+    };
+    for (const auto& [prestige, expectedCount, star] :
+         {Case{0, "0", stars.emptyStarSprite}, Case{3, "0", stars.fullStarViews[3]},
+          Case{5, "1", stars.fullStarViews[0]}, Case{27, "5", stars.fullStarViews[2]}}) {
+        stars.SetPrestige(prestige);
+        EXPECT_EQ(count(), expectedCount) << prestige;
+        EXPECT_EQ(stars.fullStarImage->GetSprite(), star) << prestige;
+    }
 }
 
 TEST_F(Wardrobe, AnItemForAMissingPetIsSimplyOwned) {

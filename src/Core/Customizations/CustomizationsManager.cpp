@@ -11,10 +11,6 @@ namespace Fernhollow {
 
 namespace {
 
-bool IsBlank(const std::string& text) {
-    return std::ranges::all_of(text, [](unsigned char letter) { return std::isspace(letter); });
-}
-
 /// Dictionary order, the same on every machine.
 bool ComesBefore(const Ref<CustomizationItem>& a, const Ref<CustomizationItem>& b) {
     const auto lower = [](unsigned char letter) { return std::tolower(letter); };
@@ -22,6 +18,10 @@ bool ComesBefore(const Ref<CustomizationItem>& a, const Ref<CustomizationItem>& 
 }
 
 }  // namespace
+
+bool CustomizationsManager::IsBlank(const std::string& text) {
+    return std::ranges::all_of(text, [](unsigned char letter) { return std::isspace(letter); });
+}
 
 int CustomizationsManager::ItemAmount(const std::string& itemID) const {
     return static_cast<int>(std::ranges::count(_saveData->Items, itemID));
@@ -47,9 +47,7 @@ CustomizationItem* CustomizationsManager::GiveItem(const std::string& itemID) {
 }
 
 void CustomizationsManager::GiveItem(const std::string& itemID, int amount) {
-    for (int i = 0; i < amount; ++i) {
-        if (!GiveItem(itemID)) return;
-    }
+    for (int i = 0; i < amount; ++i) GiveItem(itemID);
 }
 
 void CustomizationsManager::GiveItem(CustomizationItem& item) {

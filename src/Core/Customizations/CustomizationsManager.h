@@ -44,7 +44,8 @@ public:
 
     /// Null for an item that fails `CheckItem`.
     CustomizationItem* GiveItem(const std::string& itemID);
-    void GiveItem(const std::string& itemID, int amount);
+    /// Gives the copies one by one, so an item that cannot be given is reported for each.
+    virtual void GiveItem(const std::string& itemID, int amount);
     /// Takes a copy back in, silently, unless the player has that item.
     void GiveItem(CustomizationItem& item);
     /// False, with nothing taken, when there are too few. What is equipped stays so.
@@ -87,6 +88,7 @@ protected:
     /// A new copy is at the end of the list: sort it in and raise `ItemGiven`.
     virtual void AnnounceGift() = 0;
 
+    static bool IsBlank(const std::string& text);
     void LoadItems(CustomizationsSaveData& saveData);
     void SortItems();
     /// Silently fills each slot with the best free copy, unless it has as good a one. True when any changed.

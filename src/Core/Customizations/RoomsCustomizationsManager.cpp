@@ -47,6 +47,11 @@ std::vector<IIDKeeper*> RoomsCustomizationsManager::CatalogueOf(const std::strin
     return {};
 }
 
+void RoomsCustomizationsManager::GiveItem(const std::string& itemID, int amount) {
+    if (!IsBlank(itemID)) return CustomizationsManager::GiveItem(itemID, amount);
+    Log::Error("itemID is null");
+}
+
 void RoomsCustomizationsManager::AnnounceGift() {
     SortItems();
     ItemGiven();

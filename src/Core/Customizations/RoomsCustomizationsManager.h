@@ -24,6 +24,10 @@ public:
     /// Fills the room's open slots with the best that the player has. False when that changes nothing.
     bool TryAutoEquipRoom(const std::string& roomID);
 
+    using CustomizationsManager::GiveItem;
+    /// A blank ID is reported once for all the copies; an unknown one for each.
+    void GiveItem(const std::string& itemID, int amount) override;
+
     void Load() override;
     /// The visible rooms are needed at once.
     std::vector<const IReferencedAsset*> GetAssetToLoad(bool blocking) override;

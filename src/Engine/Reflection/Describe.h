@@ -169,6 +169,12 @@ public:
         return *this;
     }
 
+    /// The latest member comes before those of the bases, in saves too; the members marked so keep their order.
+    TypeBuilder& BeforeBases() {
+        _latest->leadsBases = true;
+        return *this;
+    }
+
     /// A variable that the container fills: a `Weak` is required, a plain pointer optional (see `Resolver`).
     template <class Data, class Owner>
     TypeBuilder& Inject(Data Owner::* field) {

@@ -57,6 +57,8 @@ public:
     bool isStored = false;
     /// An older name that is still read.
     std::string formerName;
+    /// Listed, and so written, before the members of the bases, where a stored format asks for that order.
+    bool leadsBases = false;
     /// The declared type of a field or property.
     const Type& (*valueType)() = nullptr;
     std::vector<const Type& (*)()> parameterTypes;

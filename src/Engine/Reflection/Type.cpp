@@ -109,12 +109,15 @@ const std::vector<const Member*>& Type::Members() const {
     if (_allMembers) return *_allMembers;
     auto& all = _allMembers.emplace();
     for (const Type* type : Lineage()) {
+        ptrdiff_t leading = 0;
         for (const Member* member : type->details.members) {
             const auto hidden = std::ranges::find(all, member->name, &Member::name);
-            if (hidden == all.end()) {
-                all.push_back(member);
-            } else {
+            if (hidden != all.end()) {
                 *hidden = member;
+            } else if (member->leadsBases) {
+                all.insert(all.begin() + leading++, member);
+            } else {
+                all.push_back(member);
             }
         }
     }

@@ -54,7 +54,7 @@ void Scroller::SetPage(CustomizationContainerModel* page) {
 void Scroller::InvokeScrolled() {
     _customizationPetAndRoomController->SetData(_page->RoomID(), _page->PetID());
     _petTextsView->SetModel(_page);
-    Scrolled(_slotsManager->FindSlot(_page->RoomID()), _petsCustomizationsManager->FindData(_petID));
+    Scrolled(_slotsManager->FindSlot(_page->RoomID()), _petsCustomizationsManager->FindData(_page->PetID()));
 }
 
 void Scroller::OnAutoEquipClick() {

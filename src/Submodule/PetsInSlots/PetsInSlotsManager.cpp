@@ -26,9 +26,10 @@ PetInSlot* PetsInSlotsManager::AddPetToSlot(const std::string& slotID, const std
     if (petID.empty() || _petsInSlots.Contains(petID)) return nullptr;
     Pet* pet = _petsManager.CreateAndAddPet(petID);
     if (!pet) return nullptr;
+    PetInSlot& entry = AddPetToSlot(*pet, *slot);
     _saveData->PetsInSlots.push_back({slot->ID(), pet->ID()});
     SetDirty(true);
-    return &AddPetToSlot(*pet, *slot);
+    return &entry;
 }
 
 PetInSlot& PetsInSlotsManager::AddPetToSlot(Pet& pet, Slot& slot) {

@@ -12,6 +12,7 @@
 #include "Core/Customizations/Skins/SkeletonSkinModel.h"
 #include "Core/Customizations/Skins/SkeletonSkinsView.h"
 #include "Engine/Animation/Skeleton/SkeletonGraphic.h"
+#include "Engine/Object/Console.h"
 #include "tests/Core/Pets/Support/PetsTest.h"
 
 namespace Fernhollow {
@@ -30,6 +31,7 @@ constexpr const char* Catalogue = R"(
 PetsCustomizations:
   - ID: fox
     Prestige: 10
+    ViewTemplateRef: grown_fox
     SlotSettings: &clothes
       - SlotType: Slot.Hat
         _emptySlotSkins: [[bare]]
@@ -57,6 +59,7 @@ protected:
         PetsTest::Prepare();
         AddContent("templates/padlock", "size: [1, 1]");
         AddContent("templates/clock_view", "size: [1, 1]");
+        AddContent("templates/grown_fox", "size: [1, 1]");
         AddSettings("CustomizationsSettings", Catalogue);
     }
 
@@ -105,6 +108,24 @@ TEST_F(CustomizationsTest, TheCollectionAndWhatIsWornSurviveARestart) {
     EXPECT_EQ(Worn(Hat, "owl"), "");
     Clothes().GiveItem("cap");
     EXPECT_EQ(Worn(Hat, "owl"), "cap");
+}
+
+TEST_F(CustomizationsTest, CopiesThatCannotBeGivenAreReportedEachForPetsAndOnceForABlankRoomItem) {
+    Begin();
+    struct Case {
+        CustomizationsManager& manager;
+        std::string itemID;
+        size_t errors;
+    };
+    for (const auto& [manager, itemID, errors] :
+         {Case{Clothes(), " ", 3}, Case{Clothes(), "dodo", 3}, Case{Decor(), "", 1}, Case{Decor(), "dodo", 3}}) {
+        manager.GiveItem(itemID, 3);
+        EXPECT_THAT(TakeErrors(), testing::SizeIs(errors)) << "'" << itemID << "'";
+    }
+    Clothes().GiveItem("cap", 2);
+    Decor().GiveItem("mat", 2);
+    EXPECT_EQ(Clothes().ItemAmount("cap") + Decor().ItemAmount("mat"), 4);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(CustomizationsTest, DamagedEntriesArePassedOverAndKept) {
@@ -179,6 +200,24 @@ TEST_F(CustomizationsTest, APreviewCountsWhatIsTriedOn) {
     EXPECT_EQ(Worn(Hat), "cap");
 }
 
+TEST_F(CustomizationsTest, APetThatLeftItsRoomIsDressedAsItsCollectionEntryShowsIt) {
+    Begin();
+    Adopt();
+    Clothes().AddPet("fox");
+    Clothes().GiveItem("bow");
+    Clothes().TryAutoEquipPet("fox");
+    auto& models = Get<PetCustomizationModelFactory>();
+    EXPECT_EQ(models.Create("fox")->ViewModelTemplateRef().RuntimeKey(), "") << "its evolution level has no view";
+
+    Homes().RemovePetFromSlot("fox");
+    const auto grown = models.Create("fox");
+    ASSERT_TRUE(grown);
+    EXPECT_EQ(grown->ID(), "fox");
+    EXPECT_EQ(grown->ViewModelTemplateRef().RuntimeKey(), "grown_fox");
+    EXPECT_EQ(grown->Prestige(), 15);
+    EXPECT_FALSE(models.Create("owl")) << "never collected";
+}
+
 TEST_F(CustomizationsTest, TheSkeletonWearsTheBaseAndTheSlotsSkins) {
     Begin();
     AddContent("settings/figure",
@@ -225,9 +264,15 @@ TEST_F(CustomizationsTest, ASurpriseGivesTheBestWithinReachAndCrystalsForRepeats
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cant find any item")));
 
     Rooms().AddSlot("attic");
+    Names listing;
+    Console::OnLine().Add(&Rooms(), [&](const ConsoleLine& line) { listing.push_back(line.text); });
     EXPECT_TRUE(open("paltry"));
+    Console::OnLine().RemoveAll(&Rooms());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("give random")));
     EXPECT_EQ(Decor().ItemAmount("mat"), 1);
+    EXPECT_THAT(listing, testing::IsSupersetOf({"paltry", "Available Room Items", "ID mat prestige 1",
+                                                "Available Pet Items", "Items count 1", "Room mat 1"}))
+        << "the fallback lists the draw on the console as it stands";
 
     Clothes().AddPet("fox");
     EXPECT_TRUE(open("three"));

@@ -106,6 +106,18 @@ TEST_F(PetStatesTest, StatesAndReadinessSurviveARestart) {
     EXPECT_FALSE(Sleep().IsStateActive("fox"));
 }
 
+TEST_F(PetStatesTest, APetThatFellAsleepUntouchedWakesWithAMagicalTimerAfterARestart) {
+    Begin();
+    Adopt();
+    Pass(101);
+    ASSERT_TRUE(Sleep().IsStateActive("fox"));
+    Reload();
+    EXPECT_FALSE(Sleep().IsStateActive("fox")) << "its sleep was never written";
+    EXPECT_EQ(MagicWait(), 20);
+    Pass(21);
+    EXPECT_TRUE(Magic().IsStateActive("fox"));
+}
+
 TEST_F(PetStatesTest, ARefusedRewardIsNotShownButTheTouchCounts) {
     Begin();
     Adopt();

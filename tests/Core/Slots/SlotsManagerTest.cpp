@@ -1,4 +1,5 @@
 #include "Core/Slots/Rewards/SlotQuestElements.h"
+#include "Engine/Serialization/Json.h"
 #include "tests/Core/Pets/Support/PetsTest.h"
 
 namespace Fernhollow {
@@ -47,6 +48,21 @@ TEST_F(SlotsManagerTest, ARoomSavedTwiceCountsOnceAndKeepsTheStartRoomsAway) {
     Begin();
     ASSERT_THAT(Rooms().AllSlots(), SizeIs(1));
     EXPECT_EQ(Rooms().GetSlotByID("den")->Level(), 2);
+}
+
+TEST_F(SlotsManagerTest, ARoomRewardIsStoredWithItsRoomBeforeItsAmount) {
+    const auto levels = New<SlotLevelQuestElement>();
+    levels->SlotID = IDBinding("den");
+    levels->amount = 2;
+    const std::string text = Json::ToText(*levels->Save());
+    EXPECT_EQ(text, R"({"__type":"Fernhollow.Core.Slots.SlotLevelQuestElementSave","SlotID":"den","amount":2})");
+    EXPECT_EQ(Json::ToText(*Room("nest")->Save()),
+              R"({"__type":"Fernhollow.Core.Slots.SlotQuestElementSave","SlotID":"nest","amount":1})");
+
+    const auto read = New<SlotLevelQuestElementSave>();
+    Json::FromText(*read, R"({"amount": 3, "SlotID": "nest"})");
+    EXPECT_EQ(read->SlotID, "nest");
+    EXPECT_EQ(read->amount, 3);
 }
 
 }  // namespace

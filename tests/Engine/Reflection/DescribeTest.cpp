@@ -33,6 +33,17 @@ private:
     std::string _title = "Fern";
 };
 
+struct Tray : virtual Object {
+    int cells = 6;
+    int watered = 0;
+};
+
+/// Stored with its label ahead of what every tray has.
+struct SeedTray final : Tray {
+    std::string label;
+    int sown = 0;
+};
+
 }  // namespace
 
 DESCRIBE(Season) {
@@ -44,6 +55,13 @@ DESCRIBE(Plant, "Test.Garden.Plant") {
 DESCRIBE(Fern, "Test.Garden.Plant+Fern") {
     type.Property("Title", &Fern::Title, &Fern::SetTitle).Method("Grow", &Fern::Grow);
     type.Field("shoots", &Fern::shoots).Field("favourite", &Fern::favourite).Property("Raw", &Fern::_title);
+}
+
+DESCRIBE(Tray) {
+    type.Field("cells", &Tray::cells).Field("watered", &Tray::watered);
+}
+DESCRIBE(SeedTray) {
+    type.Field("label", &SeedTray::label).BeforeBases().Field("sown", &SeedTray::sown);
 }
 
 namespace {
@@ -63,6 +81,10 @@ TEST_F(Reflection, KnowsNamesBasesAndInheritedMembers) {
     EXPECT_THAT(names, ElementsAre("height", "season", "Title", "Grow", "shoots", "favourite", "Raw"));
     EXPECT_EQ(fern.FindMember("size"), fern.FindMember("height"));
     EXPECT_EQ(fern.FindMember("Height"), nullptr);
+
+    names.clear();
+    for (const Member* member : TypeOf<SeedTray>().Members()) names.push_back(member->name);
+    EXPECT_THAT(names, ElementsAre("label", "cells", "watered", "sown"));
 }
 
 TEST_F(Reflection, ReadsWritesAndCallsMembersByName) {

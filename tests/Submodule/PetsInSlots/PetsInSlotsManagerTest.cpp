@@ -3,6 +3,7 @@
 namespace Fernhollow {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 using PetsInSlotsManagerTest = PetsTest;
@@ -14,6 +15,20 @@ TEST_F(PetsInSlotsManagerTest, APetIsOnlyMadeForAnOpenEmptyRoom) {
     EXPECT_FALSE(Homes().AddPetToSlot("vault", "owl"));
     EXPECT_FALSE(Homes().AddPetToSlot("nest", "fox"));
     EXPECT_THAT(Pets().Pets(), SizeIs(1));
+}
+
+TEST_F(PetsInSlotsManagerTest, APlacedPetIsLinkedBeforeItIsWrittenDown) {
+    Begin();
+    const auto& record = Get<SaveManager>().Get<PetsInSlotSaveData>().PetsInSlots;
+    Names heard;
+    const auto note = [&](const std::string& what) { heard.push_back(what + " " + std::to_string(record.size())); };
+    Pets().OnPetAdded.Add(this, [&](Pet&) { note("pet"); });
+    Homes().OnPetAdded.Add(this, [&](PetInSlot& entry) { note("in " + entry.SlotID); });
+    Homes().OnChanged.Add(this, [&] { note("changed"); });
+    Adopt();
+    EXPECT_THAT(heard, ElementsAre("pet 0", "in den 0", "changed 0"));
+    EXPECT_THAT(record, SizeIs(1));
+    EXPECT_TRUE(Homes().Dirty());
 }
 
 TEST_F(PetsInSlotsManagerTest, MovesAndDeparturesSurviveARestart) {

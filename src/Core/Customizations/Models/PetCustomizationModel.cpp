@@ -3,23 +3,24 @@
 #include "Core/Customizations/Catalogue/PetCustomizationData.h"
 #include "Core/Customizations/Models/CustomizationSlotsModel.h"
 #include "Core/Pets/Interaction/IPetInteractionModel.h"
-#include "Core/Pets/Model/Pet.h"
+#include "Core/Pets/Model/PetEvolutionLevel.h"
 #include "Core/Pets/Settings/PetStates.h"
 
 namespace Fernhollow {
 
-PetCustomizationModel::PetCustomizationModel(const Pet& pet, const PetCustomizationData& data,
+PetCustomizationModel::PetCustomizationModel(const PetCustomizationData& data, const PetEvolutionLevel* stage,
                                              const ItemsBySlot& equipped, IStateMachine& stateMachine,
                                              IPetInteractionModel* interactionModel,
                                              ICustomizationSlotsModel& slotsModel)
-    : _id(pet.ID()),
-      _templateRef(pet.Evolution().ViewTemplateRef()),
+    : _id(data.PetID()),
+      _templateRef(stage ? stage->ViewTemplateRef() : data.ViewTemplateRef),
       _stateMachine(stateMachine),
       _interactionModel(interactionModel),
       _slotsModel(slotsModel),
       _slots(MakePetSlots(data.Slots(), equipped)),
       _outfit(data.Prestige(), equipped) {
-    if (const auto* animations = pet.Evolution().AnimationSettings()) stateMachine.SetStates(StatesOf(animations));
+    const IStateMachine::States animations = stage ? StatesOf(stage->AnimationSettings()) : data.AnimationStates;
+    if (!animations.empty()) stateMachine.SetStates(animations);
     stateMachine.OnStateChanged.Add(this, &PetCustomizationModel::HandleStateChanged);
 }
 

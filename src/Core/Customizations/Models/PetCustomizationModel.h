@@ -7,8 +7,8 @@
 
 namespace Fernhollow {
 
-class Pet;
 class PetCustomizationData;
+class PetEvolutionLevel;
 
 /// A pet on the wardrobe's screens.
 class IPetCustomizationModel : public IPetViewModel, public ISkeletonSkinModel, public virtual IDisposable {
@@ -20,7 +20,9 @@ public:
 /// It does not follow the manager: its screen tells it what is put on.
 class PetCustomizationModel final : public IPetCustomizationModel {
 public:
-    PetCustomizationModel(const Pet& pet, const PetCustomizationData& data, const ItemsBySlot& equipped,
+    /// `stage` is the living pet's current evolution level. A pet that has grown up has left its room and has none:
+    /// it then looks as its collection entry says.
+    PetCustomizationModel(const PetCustomizationData& data, const PetEvolutionLevel* stage, const ItemsBySlot& equipped,
                           IStateMachine& stateMachine, IPetInteractionModel* interactionModel,
                           ICustomizationSlotsModel& slotsModel);
 

@@ -11,12 +11,14 @@
 namespace Fernhollow {
 
 Ref<IPetCustomizationModel> PetCustomizationModelFactory::Create(const std::string& petID) const {
-    const Pet* pet = _petsManager.GetPetByID(petID);
     const PetCustomizationData* data = _customizations.FindData(petID);
-    if (!pet || !data) return nullptr;
+    if (!data) return nullptr;
+    // A pet that has grown up leaves its room and the pets with it, but stays in the collection, where its page
+    // would otherwise show an empty room. It is drawn from its collection entry instead.
+    const Pet* pet = _petsManager.GetPetByID(petID);
     const auto stateMachine = New<StateMachine>(PetStates::HappyIdle);
-    return New<PetCustomizationModel>(*pet, *data, _customizations.GetEquippedItems(petID), *stateMachine,
-                                      CreateInteraction(*stateMachine),
+    return New<PetCustomizationModel>(*data, pet ? &pet->Evolution() : nullptr, _customizations.GetEquippedItems(petID),
+                                      *stateMachine, CreateInteraction(*stateMachine),
                                       *New<PetCustomizationSlotsModel>(petID, _customizations));
 }
 

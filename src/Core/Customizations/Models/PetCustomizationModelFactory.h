@@ -14,7 +14,8 @@ public:
     PetCustomizationModelFactory(PetsManager& petsManager, PetsCustomizationsManager& customizations)
         : _petsManager(petsManager), _customizations(customizations) {}
 
-    /// None for a pet that has not been collected, or has moved out.
+    /// None for a pet that has not been collected. One that has grown up and left its room is dressed as its
+    /// collection entry shows it.
     Ref<IPetCustomizationModel> Create(const std::string& petID) const;
 
 private:

@@ -7,6 +7,7 @@
 #include "Core/Customizations/PetsCustomizationsManager.h"
 #include "Core/Customizations/Rewards/CustomizationQuestElements.h"
 #include "Core/Slots/SlotsManager.h"
+#include "Engine/Object/Console.h"
 #include "Engine/Reflection/Describe.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
 
@@ -69,15 +70,16 @@ public:
         return rewards;
     }
 
+    /// Straight to the engine's console: a designer's listing, not a line of the game's log.
     void Explain() const {
-        Log::Info(_presetID);
+        Console::Message(_presetID);
         List("Available Room Items", _roomItems);
         List("Available Pet Items", _petItems);
-        Log::Info("Items count {0}", _count);
-        Log::Info("Target prestiges " + Joined(_targets));
-        Log::Info("Result prestiges " + Joined(_results));
+        Console::Message(fmt::format("Items count {}", _count));
+        Console::Message("Target prestiges " + Joined(_targets));
+        Console::Message("Result prestiges " + Joined(_results));
         for (const auto& [itemID, amount] : _amounts) {
-            Log::Info(_petItems.Contains(itemID) ? "Pet {0} {1}" : "Room {0} {1}", itemID, amount);
+            Console::Message(fmt::format("{} {} {}", _petItems.Contains(itemID) ? "Pet" : "Room", itemID, amount));
         }
     }
 
@@ -93,8 +95,9 @@ private:
     }
 
     static void List(std::string_view heading, const PrestigeByItem& items) {
-        Log::Info(heading);
-        for (const auto& [itemID, prestige] : items) Log::Info("ID {0} prestige {1}", itemID, prestige);
+        Console::Message(heading);
+        for (const auto& [itemID, prestige] : items)
+            Console::Message(fmt::format("ID {} prestige {}", itemID, prestige));
     }
 
     std::string _presetID;

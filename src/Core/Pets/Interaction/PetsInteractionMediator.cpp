@@ -25,7 +25,18 @@ PetsInteractionMediator::PetsInteractionMediator(PetsInteractionManager& interac
 }
 
 void PetsInteractionMediator::Load() {
-    for (const Pet* pet : _petsManager.Pets()) UpdatePetState(pet->ID());
+    for (const Pet* pet : _petsManager.Pets()) {
+        RestartStoppedMagic(pet->ID());
+        UpdatePetState(pet->ID());
+    }
+}
+
+void PetsInteractionMediator::RestartStoppedMagic(const std::string& petID) {
+    // Falling asleep stops the magical timer, and that is saved at once, while the sleep itself is saved only after
+    // the first touch. A pet that fell asleep untouched therefore comes back awake with no timer, and would never turn
+    // magical again; it starts over as on waking up.
+    if (_sleep.IsStateActive(petID) || _magical.IsStateActive(petID) || _magical.GetTimerSave(petID)) return;
+    _magical.ResetPetMagicalState(petID, true, true);
 }
 
 void PetsInteractionMediator::Dispose() {

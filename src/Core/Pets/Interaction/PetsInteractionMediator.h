@@ -21,12 +21,14 @@ public:
                             PetsMagicalStateManager& magicalStateManager, PetsExcitedStateManager& excitedStateManager,
                             PetsManager& petsManager);
 
-    /// After the states have been read, since reading them raises no events.
+    /// After the states have been read, since reading them raises no events. An awake pet that is not magical and
+    /// has no magical timer gets one, as on waking up.
     int Priority() const override { return 1; }
     void Load() override;
     void Dispose() override;
 
 private:
+    void RestartStoppedMagic(const std::string& petID);
     void UpdatePetState(const std::string& petID);
     void HandleSleepChanged(const std::string& petID, bool isAsleep);
     void HandleMagicalChanged(const std::string& petID, bool isMagical);

@@ -30,7 +30,7 @@ void BaseSlotQuestElement::LoadFrom(const BaseSlotQuestElementSave* save) {
 }
 
 DESCRIBE(BaseSlotQuestElementSave) {
-    type.Field("SlotID", &BaseSlotQuestElementSave::SlotID);
+    type.Field("SlotID", &BaseSlotQuestElementSave::SlotID).BeforeBases();
 }
 
 DESCRIBE(BaseSlotQuestElement) {

@@ -23,7 +23,7 @@ Sequence PetStatusWidgetDemands::CreateProgressTweenSequence() {
 
     const Tween slide = TweenProperty(*_progressSlider, &Slider::GetValue, &Slider::SetValue, _currentDemand->Progress,
                                       _progressTweenDurationTime);
-    return _progressSequence.Join(slide.SetEase(Ease::OutQuad).OnStart(this, &PetStatusWidgetDemands::ShowLevel));
+    return _progressSequence.Join(slide.OnStart(this, &PetStatusWidgetDemands::ShowLevel));
 }
 
 void PetStatusWidgetDemands::ShowLevel() {

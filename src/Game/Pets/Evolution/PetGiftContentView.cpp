@@ -23,12 +23,15 @@ void PetGiftContentView::WhenWoken() {
 
 void PetGiftContentView::Init(const EvolutionRewardSettings& giftContentReward) {
     for (PetGiftContentItemView* item : std::exchange(_giftItems, {})) _giftItemsPool->Free(*item);
-    for (const QuestElement* element : giftContentReward.ExchangeElements) {
+    const QuestElements& elements = giftContentReward.ExchangeElements;
+    for (size_t index = 0; index < elements.size(); ++index) {
         Sprite* icon = nullptr;
-        if (!_questIconHolder->TryGetIconByQuestElement(element, icon)) continue;
+        if (!_questIconHolder->TryGetIconByQuestElement(elements[index], icon)) continue;
         PetGiftContentItemView* item = _giftItemsPool->Lock();
         item->GetObject().SetParent(_itemsRoot, false);
-        item->Init({icon, element->amount});
+        item->Init({icon, elements[index]->amount});
+        // The place in the gift's own list, so that an element without an icon leaves its gap.
+        item->GetObject().SetSiblingIndex(static_cast<int>(index));
         _giftItems.emplace_back(item);
     }
     _itemsPanel->SetActive(!_giftItems.empty());

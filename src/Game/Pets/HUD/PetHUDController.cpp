@@ -40,9 +40,9 @@ void PetHUDController::SetSlotsViewModel(SlotsViewModel* slotsViewModel) {
 }
 
 void PetHUDController::UpdateData() {
+    // Also while the HUD is hidden, as behind the wardrobe, so that an evolution asked for meanwhile finds its pet.
     auto* page = Cast<SlotViewModel>(_scroller->GetModel(_scroller->CurrentIndex()));
-    // While the HUD is away no room is on screen; it catches up when it comes back.
-    if (!page || !IsActiveAndEnabled()) return;
+    if (!page) return;
 
     _bottomPanel->GetObject().SetActive(true);
     _currentPet = page->PetViewModel().Pet();

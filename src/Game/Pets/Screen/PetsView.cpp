@@ -59,8 +59,12 @@ void PetsView::Reload() {
     if (_scroller->CurrentIndex() > 0) _scroller->ScrollTo(_scroller->CurrentIndex());
 }
 
+SlotViewModel* PetsView::CurrentPage() const {
+    return HasIndex(_pages->Slots(), _currentPage) ? _pages->Slots()[_currentPage].Get() : nullptr;
+}
+
 void PetsView::SelectCurrentRoom() {
-    SlotViewModel* page = HasIndex(_pages->Slots(), _currentPage) ? _pages->Slots()[_currentPage].Get() : nullptr;
+    SlotViewModel* page = CurrentPage();
     _lockOverlay->SetActive(page && !page->Slot().Unlocked());
     _triggersController->SetSlot(page);
 }
@@ -70,13 +74,22 @@ void PetsView::SetParam(const Value& param, bool needScroll) {
     const auto* args = param.As<Args>();
     if (args && needScroll && !ScrollToTarget(*args)) return;
     _hud->UpdateData();
-    if (args && args->TryEvolve) _hud->TryEvolve();
+    if (args && args->TryEvolve && IsCurrentPet(*args)) _hud->TryEvolve();
 }
 
 bool PetsView::ScrollToTarget(const Args& args) {
     if (IsBlank(args.PetID)) return IsBlank(args.RoomID) || ScrollToRoom(args.RoomID, "");
+    // A pet that has grown up lives in the collection and has no page here, nor has a pet that was never collected:
+    // the screen stays where it is.
     const PetInSlot* resident = _petsInSlotsManager->PetsInSlots().ValueOr(args.PetID);
-    return resident && ScrollToRoom(resident->SlotID, args.PetID);
+    return !resident || ScrollToRoom(resident->SlotID, args.PetID);
+}
+
+bool PetsView::IsCurrentPet(const Args& args) const {
+    // Evolving the pet on screen in place of one that has no page would spend the player's coins on the wrong pet.
+    if (IsBlank(args.PetID)) return true;
+    const SlotViewModel* page = CurrentPage();
+    return page && page->PetViewModel().ID() == args.PetID;
 }
 
 bool PetsView::ScrollToRoom(const std::string& roomID, const std::string& petID) {
@@ -89,8 +102,8 @@ bool PetsView::ScrollToRoom(const std::string& roomID, const std::string& petID)
     const auto page = std::ranges::find_if(pages, [&](const SlotViewModel* candidate) {
         return petID.empty() ? &candidate->Slot() == room : candidate->PetViewModel().ID() == petID;
     });
-    if (page == pages.end()) return false;
-    _scroller->ScrollTo(static_cast<int>(page - pages.begin()));
+    // Of the locked rooms only the first has a page.
+    if (page != pages.end()) _scroller->ScrollTo(static_cast<int>(page - pages.begin()));
     return true;
 }
 

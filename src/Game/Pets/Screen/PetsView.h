@@ -15,6 +15,7 @@ class PetsCustomizationsManager;
 class PetsInSlotsManager;
 class RecycleScrollerSnap;
 class Slot;
+class SlotViewModel;
 class SlotsManager;
 class SlotsViewModel;
 
@@ -43,10 +44,14 @@ private:
     /// Only the first call counts. A parameter can arrive before the screen has started.
     void BuildPages();
     void Reload();
+    SlotViewModel* CurrentPage() const;
     void SelectCurrentRoom();
-    /// False when the pet or room that is asked for has no page.
+    /// Turns to the page of the pet or room that is asked for, when there is one. False, with an error, when the
+    /// room that is named, or the named pet's room, is not shown.
     bool ScrollToTarget(const Args& args);
     bool ScrollToRoom(const std::string& roomID, const std::string& petID);
+    /// Whether an evolution asked for with these arguments would be the current pet's.
+    bool IsCurrentPet(const Args& args) const;
 
     void HandleScrolled(int page);
     void HandleSlotAdded(Slot& room);

@@ -69,14 +69,15 @@ bool PetsViewMediator::TryBuyPet(GeneratedPetData data, const std::string&) {
     const std::string roomID = VacantHomeOf(data.PetID);
     if (roomID.empty() || !Pay(*data.Price, "BuyPet")) return false;
 
-    AnalyticParams report = DescribeOffers(_petGenerator.GeneratedPets());
+    const AnalyticParams offers = DescribeOffers(_petGenerator.GeneratedPets());
     _petsCustomizationsManager.AddPet(data.PetID);
     _slotsManager.AddSlot(roomID);
     _petsInSlotsManager.AddPetToSlot(roomID, data.PetID);
     _petGenerator.ResetPets();
 
-    report["PetID"] = data.PetID;
-    report["PetNumber"] = std::to_string(_petsCustomizationsManager.Datas().size());
+    AnalyticParams report{{"PetID", data.PetID},
+                          {"PetNumber", std::to_string(_petsCustomizationsManager.Datas().size())}};
+    for (const auto& [name, value] : offers) report.Add(name, value);
     AnalyticManager::Event("PetNew", report);
     return true;
 }
@@ -97,6 +98,7 @@ std::string PetsViewMediator::VacantHomeOf(const std::string& petID) const {
 }
 
 void PetsViewMediator::HandleReRollPetsClick(QuestElement& price) {
+    // The offers cannot be re-rolled; paying first would take the price for nothing.
     if (!_petGenerator.CanReRoll() || !Pay(price, "PetsReRoll")) return;
     AnalyticManager::Event("PetGenerated", DescribeOffers(_petGenerator.GeneratedPets()));
     _petGenerator.ReRollPets();
@@ -141,10 +143,14 @@ Task<> PetsViewMediator::Evolve(Ref<Pet> pet, int delayMs) {
     _uiBlocker.RemoveBlocker(*this);
 
     const PetEvolutionLevel& level = pet->Evolution();
-    if (level.EvolutionPrice() && !_exchangeManager.TryTakeResource(*level.EvolutionPrice(), "Evolution")) co_return;
+    QuestElement* price = level.EvolutionPrice();
+    // The price may have been spent during the wind-up. Evolving all the same would give the pet its next level, and
+    // the final reward, for nothing, so an evolution that can no longer be paid changes nothing.
+    if (price && !_exchangeManager.CanTakeResource(*price)) co_return;
     if (!level.FinalReward().empty()) {
         _rewardsManager.GiveRewards(level.FinalReward(), Value(ObjectSource::EvolutionReward).ToString());
     }
+    if (price) _exchangeManager.TryTakeResource(*price, "Evolution");
 
     if (delayMs > 0) co_await Milliseconds(delayMs);
     if (pet->MaxLevelReached() && pet->Evolution().IsMaxProgressReached()) {
