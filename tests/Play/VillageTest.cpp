@@ -62,6 +62,16 @@ protected:
         for (const auto& item : Get<RewardsQueueManager>().items) names.push_back(item->AssetName);
         return names;
     }
+    /// What reaching the level gives of the resource.
+    static int RewardOf(int level, GameResourceType type) {
+        int amount = 0;
+        for (const auto& reward :
+             RewardsForReaching(level, Get<AssetsManager>().RequireModuleSettings<LevelRewardsSettings>())) {
+            const auto* resource = reward->As<ResourceQuestElement>();
+            if (resource && resource->type == type) amount += resource->amount;
+        }
+        return amount;
+    }
     static void Give(GameResourceType type, int amount) {
         Get<GameResourcesManager>().AddResource(type, amount, "Test");
     }
@@ -209,8 +219,8 @@ TEST_F(VillageTest, HoweverTheLevelUpWindowEndsItsRewardsArriveExactlyOnce) {
             Run("wait 1");
             ASSERT_EQ(Level(), 2);
             EXPECT_THAT(Inbox(), ElementsAre("energy_2", "jar_1"));
-            EXPECT_EQ(Balance(Energy), energy + 20);
-            EXPECT_EQ(Balance(Crystals), crystals + 2);
+            EXPECT_EQ(Balance(Energy), energy + RewardOf(2, Energy));
+            EXPECT_EQ(Balance(Crystals), crystals + RewardOf(2, Crystals));
         }
     }
 }
@@ -235,7 +245,7 @@ TEST_F(VillageTest, ASaveFromBeforeLevelRewardsWereRecordedIsTakenAsPaidUp) {
     Run("wait 4\nkill");
     Restart();
     Run("wait 1");
-    EXPECT_EQ(Balance(Crystals), crystals + 10);
+    EXPECT_EQ(Balance(Crystals), crystals + RewardOf(10, Crystals));
     EXPECT_EQ(Inbox().size(), inbox.size() + 1);
 }
 
