@@ -1,11 +1,14 @@
 #include <filesystem>
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "Core/Merge/Rewards/MergeItemQuestElement.h"
 #include "Core/Merge/Rewards/RewardsQueueManager.h"
 #include "Engine/Render/Graphics/Image.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/System/Application.h"
+#include "Engine/System/Files/Files.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Controls/Button.h"
 #include "Game/Buildings/BuildingsManager.h"
@@ -225,28 +228,44 @@ TEST_F(VillageTest, HoweverTheLevelUpWindowEndsItsRewardsArriveExactlyOnce) {
     }
 }
 
-TEST_F(VillageTest, ASaveFromBeforeLevelRewardsWereRecordedIsTakenAsPaidUp) {
-    Stop();
-    std::filesystem::remove_all(DataFolder() / "save");
-    std::filesystem::copy(Application::ProgramFolder() / "../../../tests/Play/LateSave", DataFolder() / "save");
-    Start();
-    Run("wait 1");
+TEST_F(VillageTest, ALastPaidLevelThatIsMissingOrCannotBeIsTakenAsPaidUp) {
+    const auto startOnTheLateSave = [this](const std::string& record) {
+        Stop();
+        const std::filesystem::path save = DataFolder() / "save";
+        std::filesystem::remove_all(save);
+        std::filesystem::copy(Application::ProgramFolder() / "../../../tests/Play/LateSave", save);
+        std::filesystem::remove(save / "LevelRewardsSave.json");
+        if (!record.empty()) Files::WriteAtomically(save / "LevelRewardsSave.json", record);
+        Start();
+        Run("wait 1");
+    };
+    const auto recordOf = [](int level) {
+        return fmt::format(R"({{"__type":"Fernhollow.Game.Levels.LevelRewardsSave","rewardedLevel":{}}})", level);
+    };
+    startOnTheLateSave(recordOf(9));
     ASSERT_EQ(Level(), 9);
     const int crystals = Balance(Crystals);
     const Names inbox = Inbox();
-    Restart();
-    Run("wait 1");
-    EXPECT_EQ(Balance(Crystals), crystals);
-    EXPECT_EQ(Inbox(), inbox);
 
-    // The next level is paid, and only that one.
-    Give(Experience, 100);
-    ASSERT_EQ(Level(), 10);
-    Run("wait 4\nkill");
-    Restart();
-    Run("wait 1");
-    EXPECT_EQ(Balance(Crystals), crystals + RewardOf(10, Crystals));
-    EXPECT_EQ(Inbox().size(), inbox.size() + 1);
+    // Written before it was kept; impossible; and beyond the level, as after a damaged balance.
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {"missing", "", false}, {"below 1", recordOf(-3), true}, {"above", recordOf(40), false}};
+    for (const auto& [name, record, complains] : cases) {
+        SCOPED_TRACE(name);
+        startOnTheLateSave(record);
+        EXPECT_EQ(!TakeErrors().empty(), complains);
+        EXPECT_EQ(Balance(Crystals), crystals);
+        EXPECT_EQ(Inbox(), inbox);
+
+        // The next level is paid, and only that one.
+        Give(Experience, 100);
+        ASSERT_EQ(Level(), 10);
+        Run("wait 4\nkill");
+        Restart();
+        Run("wait 1");
+        EXPECT_EQ(Balance(Crystals), crystals + RewardOf(10, Crystals));
+        EXPECT_EQ(Inbox().size(), inbox.size() + 1);
+    }
 }
 
 TEST_F(VillageTest, ARefusedLevelUpWindowIsShownAfterTheNextStep) {

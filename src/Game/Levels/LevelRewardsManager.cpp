@@ -1,5 +1,7 @@
 #include "Game/Levels/LevelRewardsManager.h"
 
+#include <algorithm>
+
 #include "Architecture/Logger/Log.h"
 #include "Engine/Reflection/Describe.h"
 #include "Game/Levels/LevelRewards.h"
@@ -29,14 +31,24 @@ void LevelRewardsManager::PayOwed() {
 void LevelRewardsManager::Load() {
     _save = _saveManager.Get<LevelRewardsSave>();
     const int level = _playerLevelProvider.Get();
-    // A save from before payments were recorded, or a damaged record, is taken as paid up: paying every level again
-    // would hand out far more than was ever earned.
-    _rewardedLevel = _save->rewardedLevel.value_or(level);
-    if (!_save->rewardedLevel) SetDirty(true);
+    _rewardedLevel = PaidUpTo(level);
+    if (_save->rewardedLevel != _rewardedLevel) SetDirty(true);
     if (_rewardedLevel >= level) return;
     Log::Info("Paying levels {0} to {1}, which were reached but not collected before the game closed",
               _rewardedLevel + 1, level);
     PayOwed();
+}
+
+int LevelRewardsManager::PaidUpTo(int level) const {
+    // A save from before payments were recorded, or a damaged record, is taken as paid up: paying every level again
+    // would hand out far more than was ever earned.
+    const int saved = _save->rewardedLevel.value_or(level);
+    if (saved < 1) {
+        Log::Error("The last paid level {0} cannot be, and level {1} is taken as paid", saved, level);
+        return level;
+    }
+    // Levels lost with a damaged balance are paid again when they are reached again.
+    return std::min(saved, level);
 }
 
 void LevelRewardsManager::Save() {

@@ -38,6 +38,9 @@ public:
     void Save() override;
 
 private:
+    /// The last paid level that the record gives, made sense of at this level.
+    int PaidUpTo(int level) const;
+
     SaveManager& _saveManager;
     IPlayerLevelProvider& _playerLevelProvider;
     RewardsManager& _rewardsManager;
