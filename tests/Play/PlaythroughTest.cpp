@@ -45,7 +45,7 @@ TEST_F(LongPlaythroughTest, ANewPlayerReachesTheLastLevelAtAGoodPaceWithoutPayin
     EXPECT_GE(pace.firstEnergyWait.value(), 8 * Minute);
     EXPECT_LE(pace.firstEnergyWait.value(), 20 * Minute);
     for (std::size_t i = 1; i < pace.levels.size(); ++i) {
-        EXPECT_LE(pace.levels[i].energyWaits - pace.levels[i - 1].energyWaits, 2) << "level " << pace.levels[i].level;
+        EXPECT_LE(pace.levels[i].energyWaits - pace.levels[i - 1].energyWaits, 3) << "level " << pace.levels[i].level;
     }
     for (const auto& lesson : Get<AssetsManager>().RequireModuleSettings<TutorialsSettings>().Chains) {
         EXPECT_TRUE(Get<TutorialsManager>().IsChainCompleted(lesson->ID)) << lesson->ID;

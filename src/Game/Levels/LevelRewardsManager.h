@@ -20,9 +20,8 @@ public:
     std::optional<int> rewardedLevel;
 };
 
-/// Pays each level's rewards exactly once. The level and the payment are saved apart from each other, so a game that
-/// is closed or killed after a level-up but before its window was collected finds the debt on disk and pays it when it
-/// next starts.
+/// Pays each level's rewards exactly once. The balances keep the level and this record the last level paid, so a game
+/// that is closed or killed between a level-up and its Collect finds the debt on disk and pays it when it next starts.
 class LevelRewardsManager final : public ISaveEntity, public ILoader {
 public:
     LevelRewardsManager(SaveManager& saveManager, IPlayerLevelProvider& playerLevelProvider,
