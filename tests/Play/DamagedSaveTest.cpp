@@ -25,6 +25,10 @@ const std::multimap<std::filesystem::path, std::filesystem::path> Dependents = {
     {"TutorialsSave.json", "MergeSaveData.json"},
     {"MergeSaveData.json", "MergeDiscoverySaveData.json"},
     {"GameResourcesSaveData.json", "MergeSaveData.json"},
+    // A damaged level is read as the nearest one that can be, and any levels it adds are paid as if reached.
+    {"GameResourcesSaveData.json", "LevelRewardsSave.json"},
+    {"GameResourcesSaveData.json", "MergeRewardsSaveData.json"},
+    {"GameResourcesSaveData.json", "MergeDiscoverySaveData.json"},
 };
 
 /// Stands for a value that is left out altogether.

@@ -41,7 +41,12 @@ TEST_F(LongPlaythroughTest, ANewPlayerReachesTheLastLevelAtAGoodPaceWithoutPayin
 
     EXPECT_LE(pace.firstMerge.value(), 10);
     EXPECT_LE(pace.levels.front().reached, 4 * Minute);
-    EXPECT_GE(pace.firstEnergyWait.value(), 15 * Minute);
+    // Energy starts to count once the first lessons are over, and never stops play for long.
+    EXPECT_GE(pace.firstEnergyWait.value(), 8 * Minute);
+    EXPECT_LE(pace.firstEnergyWait.value(), 20 * Minute);
+    for (std::size_t i = 1; i < pace.levels.size(); ++i) {
+        EXPECT_LE(pace.levels[i].energyWaits - pace.levels[i - 1].energyWaits, 3) << "level " << pace.levels[i].level;
+    }
     for (const auto& lesson : Get<AssetsManager>().RequireModuleSettings<TutorialsSettings>().Chains) {
         EXPECT_TRUE(Get<TutorialsManager>().IsChainCompleted(lesson->ID)) << lesson->ID;
     }

@@ -37,6 +37,7 @@ TEST_F(StartTest, TheServicesLoadInTheirOrderAndNoDormantOneIsAmongThem) {
     for (const ILoader* loader : Get<DiContainer>().ResolveAll<ILoader>()) names += loader->GetType().Name() + " ";
     EXPECT_EQ(names,
               "GlobalTimersManager GameResourcesManager SoundCoreManager FreeTicketsManager DelayedRewardsManager "
+              "LevelRewardsManager "
               "QuestsManager BrookQuestsManager QuestsGenerator BankManager MergeItemsShopManager BuyEnergyManager "
               "PurchasePointsManager PurchaseHistoryManager TutorialsManager MergeCoreManager RewardsQueueManager "
               "MergeSellItemsManager MergeDiscoveryManager BrambleMergeInventoryManager MechanicsStatusesManager "

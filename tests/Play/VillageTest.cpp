@@ -1,7 +1,14 @@
+#include <filesystem>
+#include <functional>
+
+#include <fmt/format.h>
+
 #include "Core/Merge/Rewards/MergeItemQuestElement.h"
 #include "Core/Merge/Rewards/RewardsQueueManager.h"
 #include "Engine/Render/Graphics/Image.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/System/Application.h"
+#include "Engine/System/Files/Files.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Controls/Button.h"
 #include "Game/Buildings/BuildingsManager.h"
@@ -57,6 +64,16 @@ protected:
         Names names;
         for (const auto& item : Get<RewardsQueueManager>().items) names.push_back(item->AssetName);
         return names;
+    }
+    /// What reaching the level gives of the resource.
+    static int RewardOf(int level, GameResourceType type) {
+        int amount = 0;
+        for (const auto& reward :
+             RewardsForReaching(level, Get<AssetsManager>().RequireModuleSettings<LevelRewardsSettings>())) {
+            const auto* resource = reward->As<ResourceQuestElement>();
+            if (resource && resource->type == type) amount += resource->amount;
+        }
+        return amount;
     }
     static void Give(GameResourceType type, int amount) {
         Get<GameResourcesManager>().AddResource(type, amount, "Test");
@@ -175,6 +192,82 @@ TEST_F(VillageTest, ALevelUpWindowThatIsSweptAwayStillPaysAndARestartPaysNothing
     EXPECT_THAT(Inbox(), ElementsAre("energy_2", "jar_1", "basket_2", "purse_1"));
 }
 
+TEST_F(VillageTest, HoweverTheLevelUpWindowEndsItsRewardsArriveExactlyOnce) {
+    const auto switchScreens = [this] {
+        Get<IGameStateController>().SwitchGame(GameplayTypeExtended::MERGE, true);
+        Run("wait 4\nkill");
+    };
+    const std::pair<std::string, std::function<void()>> endings[] = {
+        {"collect", [this] { Run("tap name:Collect\nwait 4\nkill"); }},
+        {"quit", [this] { Run("quit"); }},
+        {"kill", [this] { Run("wait 4\nkill"); }},
+        {"focus loss and kill", [this] { Run("blur\nkill"); }},
+        {"screen switch", switchScreens},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        Stop();
+        std::filesystem::remove_all(DataFolder() / "save");
+        Start();
+        Run("wait 1");
+        const int energy = Balance(Energy);
+        const int crystals = Balance(Crystals);
+        PayForTheWagon();
+        Run("wait 3.5");
+        ASSERT_EQ(TopWindow(), "LevelUpWindow");
+
+        end();
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            Run("wait 1");
+            ASSERT_EQ(Level(), 2);
+            EXPECT_THAT(Inbox(), ElementsAre("energy_2", "jar_1"));
+            EXPECT_EQ(Balance(Energy), energy + RewardOf(2, Energy));
+            EXPECT_EQ(Balance(Crystals), crystals + RewardOf(2, Crystals));
+        }
+    }
+}
+
+TEST_F(VillageTest, ALastPaidLevelThatIsMissingOrCannotBeIsTakenAsPaidUp) {
+    const auto startOnTheLateSave = [this](const std::string& record) {
+        Stop();
+        const std::filesystem::path save = DataFolder() / "save";
+        std::filesystem::remove_all(save);
+        std::filesystem::copy(Application::ProgramFolder() / "../../../tests/Play/LateSave", save);
+        std::filesystem::remove(save / "LevelRewardsSave.json");
+        if (!record.empty()) Files::WriteAtomically(save / "LevelRewardsSave.json", record);
+        Start();
+        Run("wait 1");
+    };
+    const auto recordOf = [](int level) {
+        return fmt::format(R"({{"__type":"Fernhollow.Game.Levels.LevelRewardsSave","rewardedLevel":{}}})", level);
+    };
+    startOnTheLateSave(recordOf(9));
+    ASSERT_EQ(Level(), 9);
+    const int crystals = Balance(Crystals);
+    const Names inbox = Inbox();
+
+    // Written before it was kept; impossible; and beyond the level, as after a damaged balance.
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {"missing", "", false}, {"below 1", recordOf(-3), true}, {"above", recordOf(40), false}};
+    for (const auto& [name, record, complains] : cases) {
+        SCOPED_TRACE(name);
+        startOnTheLateSave(record);
+        EXPECT_EQ(!TakeErrors().empty(), complains);
+        EXPECT_EQ(Balance(Crystals), crystals);
+        EXPECT_EQ(Inbox(), inbox);
+
+        // The next level is paid, and only that one.
+        Give(Experience, 100);
+        ASSERT_EQ(Level(), 10);
+        Run("wait 4\nkill");
+        Restart();
+        Run("wait 1");
+        EXPECT_EQ(Balance(Crystals), crystals + RewardOf(10, Crystals));
+        EXPECT_EQ(Inbox().size(), inbox.size() + 1);
+    }
+}
+
 TEST_F(VillageTest, ARefusedLevelUpWindowIsShownAfterTheNextStep) {
     Get<UIManager>().LockWindowShowing();
     PayForTheWagon();
@@ -187,18 +280,20 @@ TEST_F(VillageTest, ARefusedLevelUpWindowIsShownAfterTheNextStep) {
     EXPECT_EQ(TopWindow(), "LevelUpWindow");
 }
 
-TEST_F(VillageTest, AWindowThatTakesTheFocusDoesNotStrandTheUpgrade) {
+TEST_F(VillageTest, AWindowOverTheLevelUpLetsTheUpgradeGoOnAndTheLevelUpClosesWhenUncovered) {
     PayForTheWagon();
     Run("wait 3.5\ntap name:Collect");
     Get<UIManager>().Show(PetsWindowType::LevelInfoWindow);
-    Run("wait 3");
-    EXPECT_EQ(TopWindow(), "LevelInfoWindow");
-
-    Run("tap name:Okay\nwait 1");
-    Get<UIManager>().Show(PetsWindowType::LevelInfoWindow);
-    Run("wait 3");
-    EXPECT_EQ(TopWindow(), "DialogWindow");
+    Run("wait 3.5");
+    Names windows;
+    for (const auto& window : Get<UIManager>().Windows()) windows.push_back(window->type.EnumValue);
+    EXPECT_THAT(windows, ElementsAre("LevelUpWindow", "LevelInfoWindow", "DialogWindow"));
     EXPECT_FALSE(IsInputBlocked());
+    EXPECT_TRUE(OnMap("BuildingWindow").ActiveSelf());
+
+    Get<UIManager>().Hide(DialogWindowType::DialogWindow);
+    Run("wait 1\ntap name:Okay\nwait 1");
+    EXPECT_EQ(TopWindow(), "");
 }
 
 TEST_F(VillageTest, ALevelWithNothingToShowStillLetsItsWindowClose) {

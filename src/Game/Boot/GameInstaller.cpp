@@ -30,6 +30,7 @@
 #include "Game/Buildings/BuildingsManager.h"
 #include "Game/Collections/CollectionsManager.h"
 #include "Game/DebugCheats/Cheats.h"
+#include "Game/Levels/LevelRewardsManager.h"
 #include "Game/Mediator/GameMediator.h"
 #include "Game/Pets/Rewards/DelayedRewardsManager.h"
 #include "Game/RateUs/RateUsManager.h"
@@ -112,7 +113,7 @@ void BindBaseModules(DiContainer& container) {
     BindInterfacesAndSelfTo<GlobalTimersManager, PoolsManager, PoolsManagerAndDiContainerMediator>(container);
     BindInterfacesAndSelfTo<GameResourcesManager, SoundCoreManager, RewardsManager>(container);
     BindInterfacesAndSelfTo<GameResourceIconHolder, QuestIconHolder, MergeItemActionIconHolder>(container);
-    BindInterfacesAndSelfTo<FreeTicketsManager, DelayedRewardsManager>(container);
+    BindInterfacesAndSelfTo<FreeTicketsManager, DelayedRewardsManager, LevelRewardsManager>(container);
 }
 
 void BindQuests(DiContainer& container) {

@@ -5,9 +5,9 @@
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Controls/Button.h"
 #include "Game/Levels/LevelRewards.h"
+#include "Game/Levels/LevelRewardsManager.h"
 #include "Game/Levels/RewardFlight.h"
 #include "Game/RewardHolder/RewardHolderView.h"
-#include "Game/Rewards/RewardsManager.h"
 #include "General/GameResources/IPlayerLevelProvider.h"
 #include "Submodule/FXMediator/FXMediator.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
@@ -15,13 +15,12 @@
 namespace Fernhollow {
 
 void LevelUpWindow::Construct(IPlayerLevelProvider& playerLevelProvider, FXCollectBonusManager& fxCollectBonusManager,
-                              RewardsManager& rewardsManager, FXMediator& fxMediator, AssetsManager& assetsManager) {
+                              LevelRewardsManager& levelRewards, FXMediator& fxMediator, AssetsManager& assetsManager) {
     _playerLevelProvider = playerLevelProvider;
     _fxCollectBonusManager = fxCollectBonusManager;
-    _rewardsManager = rewardsManager;
+    _levelRewards = levelRewards;
     _fxMediator = fxMediator;
     _settings = assetsManager.RequireModuleSettings<LevelRewardsSettings>();
-    _rewardedLevel = playerLevelProvider.Get();
 }
 
 void LevelUpWindow::WhenWoken() {
@@ -39,8 +38,8 @@ void LevelUpWindow::Show() {
 }
 
 void LevelUpWindow::Hide(bool instant) {
-    // A change of screen closes it uncollected, and what is owed would be forgotten at the next start.
-    if (_closeButton->Interactable()) GrantRewards();
+    // A change of screen closes it uncollected, and the rewards would wait for the next start.
+    if (_closeButton->Interactable()) _levelRewards->PayOwed();
     UIWindow::Hide(instant);
 }
 
@@ -53,16 +52,8 @@ void LevelUpWindow::InvokeHide() {
 void LevelUpWindow::HandleCloseClick() {
     _closeButton->SetInteractable(false);
     _rewardHolder->GetObject().SetActive(false);
-    GrantRewards();
+    _levelRewards->PayOwed();
     _closing = CloseAfter(FlyRewards());
-}
-
-void LevelUpWindow::GrantRewards() {
-    // Experience among the rewards may bring a further level, which has a window of its own.
-    const int level = _playerLevelProvider->Get();
-    while (_rewardedLevel < level) {
-        _rewardsManager->GiveRewards(RewardsForReaching(++_rewardedLevel, *_settings), "LevelUP");
-    }
 }
 
 Task<> LevelUpWindow::FlyRewards() {

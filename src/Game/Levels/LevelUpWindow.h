@@ -13,16 +13,15 @@ class AssetsManager;
 class FXCollectBonusManager;
 class FXMediator;
 class IPlayerLevelProvider;
+class LevelRewardsManager;
 class LevelRewardsSettings;
 class RewardHolderView;
-class RewardsManager;
 
-/// Celebrates a new level, and gives its rewards when the player collects them. It must be made while the game loads,
-/// since it owes the rewards of every level gained from then on.
+/// Celebrates a new level, and gives its rewards when the player collects them, or when it is closed without that.
 class LevelUpWindow final : public UIWindow {
 public:
     void Construct(IPlayerLevelProvider& playerLevelProvider, FXCollectBonusManager& fxCollectBonusManager,
-                   RewardsManager& rewardsManager, FXMediator& fxMediator, AssetsManager& assetsManager);
+                   LevelRewardsManager& levelRewards, FXMediator& fxMediator, AssetsManager& assetsManager);
 
     void Show() override;
     void Hide(bool instant) override;
@@ -33,7 +32,6 @@ private:
 
     void WhenWoken() override;
     void HandleCloseClick();
-    void GrantRewards();
     /// Gives a task that ends when the first icon has landed.
     Task<> FlyRewards();
     Task<> CloseAfter(Task<> flight);
@@ -45,11 +43,10 @@ private:
 
     Weak<IPlayerLevelProvider> _playerLevelProvider;
     Weak<FXCollectBonusManager> _fxCollectBonusManager;
-    Weak<RewardsManager> _rewardsManager;
+    Weak<LevelRewardsManager> _levelRewards;
     Weak<FXMediator> _fxMediator;
     Weak<LevelRewardsSettings> _settings;
 
-    int _rewardedLevel = 1;
     Task<> _closing;
 };
 

@@ -195,9 +195,12 @@ Routine MapScreenView::CheckLevelChanged() {
     if (!_levelChanged) co_return;
     BlockInput(false);
     _uiManager->Show(PetsWindowType::LevelUpWindow);
-    // The level-up is not over while another window covers it.
-    const auto isLevelUp = [](const auto& window) { return window->type == PetsWindowType::LevelUpWindow; };
-    while (std::ranges::any_of(_uiManager->Windows(), isLevelUp)) co_await Seconds(0.1f);
+    // A window that opens over it, such as a dialog among the rewards, lets the village carry on meanwhile.
+    const auto isLevelUpOnTop = [this] {
+        const UIWindow* top = _uiManager->activeWindow();
+        return top && top->type == PetsWindowType::LevelUpWindow;
+    };
+    while (isLevelUpOnTop()) co_await Seconds(0.1f);
     BlockInput(true);
 }
 
