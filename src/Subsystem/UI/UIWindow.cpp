@@ -37,6 +37,14 @@ void UIWindow::Show() {
     Animate(showTweenAnimation, showAnimation, &UIWindow::InvokeShow);
 }
 
+void UIWindow::SetCovered(bool covered) {
+    // The ribbon of the window base, which a window may leave out.
+    if (SceneObject* ribbon = rootPanel ? rootPanel->Find("Ribbon") : nullptr) ribbon->SetActive(!covered);
+    for (const auto& button : closeButtons) {
+        if (button) button->GetObject().SetActive(!covered);
+    }
+}
+
 void UIWindow::Hide(bool instant) {
     isHiding = true;
     EnableCloseButtons(false);

@@ -39,6 +39,9 @@ public:
     /// The ends of the two animations.
     virtual void InvokeShow();
     virtual void InvokeHide();
+    /// While another window lies over this one, its ribbon and close buttons are put away: they would sit just above
+    /// that window's own, and read as a second set of them.
+    void SetCovered(bool covered);
 
     bool IsTweenAnimator() const { return animationType == WindowAnimationType::TweenAnimator; }
     bool IsEngineAnimator() const { return animationType == WindowAnimationType::EngineAnimator; }

@@ -6,6 +6,7 @@
 #include "Engine/Render/Graphics/Image.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/System/Device.h"
+#include "Engine/Widgets/Controls/Button.h"
 #include "Subsystem/UI/Cinematic/UICinematicManager.h"
 #include "Subsystem/UI/UICanvasLayer.h"
 #include "Subsystem/UI/UIHierarchy.h"
@@ -71,6 +72,11 @@ struct Windows : UITest {
         return orders;
     }
 
+    /// Whether its ribbon and close button show.
+    static bool WearsItsHeader(const UIWindow& window) {
+        return window.rootPanel->Find("Ribbon")->ActiveSelf() && window.closeButtons[0]->GetObject().ActiveSelf();
+    }
+
     int allClosed = 0;
 };
 
@@ -81,12 +87,15 @@ TEST_F(Windows, StackWithTheirDimmingAndHudStatesAndUnwindStepByStep) {
 
     const UIWindow& warning = Open(Warning, Confirmation("Mind the gap"));
     EXPECT_THAT(Dimming(), ElementsAre(12));
+    EXPECT_FALSE(WearsItsHeader(info));
+    EXPECT_TRUE(WearsItsHeader(warning));
     EXPECT_EQ(warning.canvasLayer->CurrentOrder(), 13);
     EXPECT_EQ(TextOf("Warning/Panel/Body/Text"), "Mind the gap");
     EXPECT_THROW(UI().Hide(Info), std::invalid_argument);
 
     Tap("Warning/Panel/Close");
     EXPECT_EQ(UI().activeWindow(), &info);
+    EXPECT_TRUE(WearsItsHeader(info));
     EXPECT_THAT(Dimming(), ElementsAre(10));
     EXPECT_EQ(warning.canvasLayer->CurrentOrder(), 10);
     EXPECT_EQ(allClosed, 0);
