@@ -38,10 +38,18 @@ void UIWindow::Show() {
 }
 
 void UIWindow::SetCovered(bool covered) {
-    // The ribbon of the window base, which a window may leave out.
-    if (SceneObject* ribbon = rootPanel ? rootPanel->Find("Ribbon") : nullptr) ribbon->SetActive(!covered);
-    for (const auto& button : closeButtons) {
-        if (button) button->GetObject().SetActive(!covered);
+    if (!covered) {
+        for (const auto& part : std::exchange(_putAway, {})) {
+            if (part) part->SetActive(true);
+        }
+        return;
+    }
+    // Those of the window base, which a window may leave out or hide for reasons of its own.
+    for (const char* name : {"Ribbon", "Close"}) {
+        SceneObject* part = rootPanel ? rootPanel->Find(name) : nullptr;
+        if (!part || !part->ActiveSelf()) continue;
+        part->SetActive(false);
+        _putAway.emplace_back(part);
     }
 }
 
