@@ -1,6 +1,7 @@
 #include "Engine/Services/Store/PurchasePrompt.h"
 
 #include "Engine/Reflection/Describe.h"
+#include "Engine/Render/Canvas.h"
 #include "Engine/Render/Graphics/Image.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Tween/GraphicTweens.h"
@@ -29,8 +30,8 @@ Task<bool> PurchasePrompt::Ask(const Product& product) {
 }
 
 void PurchasePrompt::Answer(bool agreed) {
-    _confirm->SetInteractable(false);
-    _cancel->SetInteractable(false);
+    // The game takes taps again at once, while the sheet is still on its way down.
+    GetObject().GetComponent<Canvas>()->SetRaycasts(false);
     Slide(0, _sheet->AnchoredPosition().y - _sheet->Size().y, Ease::InCubic);
     _answer->SetResult(agreed);
 }

@@ -15,8 +15,8 @@ class Label;
 /// slides up from the foot of the screen, as a store's own sheet does.
 class PurchasePrompt final : public Component {
 public:
-    /// True when the player agrees, given as soon as a button is tapped. The sheet then slides away and destroys
-    /// itself.
+    /// True when the player agrees, given as soon as a button is tapped. The sheet then slides away, letting taps
+    /// through, and destroys itself.
     Task<bool> Ask(const Product& product);
 
 private:
