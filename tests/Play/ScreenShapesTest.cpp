@@ -68,6 +68,16 @@ TEST_P(ScreenShapesTest, ABuildingsWindowShowsWholeBetweenTheCloudsAndTheButtons
     }
 }
 
+TEST_P(ScreenShapesTest, WithNothingToPayForTheVillageOpensAtItsSouthEnd) {
+    Start();
+    SetBalance(GameResourceType::Coins, 0);
+    Run("wait 2\ntap name:MapButton\nwait 2");
+    const Rect plate = On("Wagon/NamePlate");
+    EXPECT_GE(plate.min.y, On("BottomMap/CollectionsButton").max.y);
+    EXPECT_LE(plate.max.y, On("Map/Clouds").min.y);
+    EXPECT_GE(plate.min.x, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, ScreenShapesTest, testing::Values(Vec2Int(540, 960), Vec2Int(540, 1170), Vec2Int(768, 1024)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
