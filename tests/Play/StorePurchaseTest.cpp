@@ -7,6 +7,7 @@
 #include "General/GameResources/Logic/GameResourceLogic.h"
 #include "General/GameResources/ResourceQuestElement.h"
 #include "tests/Play/Support/ShopPlayTest.h"
+#include "tools/drive/Sight.h"
 
 namespace Fernhollow {
 
@@ -38,6 +39,22 @@ TEST_F(StorePurchaseTest, ACancelledPackIsNotGivenAndABoughtOneSurvivesAKill) {
     ExpectPacks(1);
     KillAndRestart();
     ExpectPacks(1);
+}
+
+TEST_F(StorePurchaseTest, TheStoresSheetRisesFromTheFootOfTheScreenAndGoesWithTheAnswer) {
+    const auto sheets = [] { return Drive::Sight::Named("PurchasePrompt/Sheet"); };
+    Run("tap name:Top/Crystals\nwait 1\ntap text:$1.99\nwait 0.1");
+    ASSERT_EQ(sheets().size(), 1u);
+    const float rising = Drive::Sight::ScreenRectOf(*sheets().front()).max.y;
+    Run("wait 0.4");
+    const Rect sheet = Drive::Sight::ScreenRectOf(*sheets().front());
+    EXPECT_LT(rising, sheet.max.y);
+    EXPECT_LT(sheet.min.y, 0);
+    EXPECT_LT(sheet.max.y, Drive::Sight::ScreenRectOf(*Drive::Sight::Named("ShopWindow/Panel").front()).max.y);
+
+    Run("tap name:Cancel\nwait 0.5");
+    EXPECT_THAT(sheets(), testing::IsEmpty());
+    ExpectPacks(0);
 }
 
 TEST_F(StorePurchaseTest, APackArrivesOnceWhereverInItsDeliveryTheGameIsKilled) {

@@ -111,7 +111,7 @@ TEST_F(VillageTest, TheFirstOrdersOpenTheWayToTheMapAndPayForTheFirstStep) {
     EXPECT_TRUE(Find("SafeArea/HUD/BottomMerge/MapButton/Hammer").ActiveSelf());
     Run("tap name:MapButton\nwait 1");
     EXPECT_TRUE(OnMap("Wagon/Ticker/Plate/Ready").ActiveInHierarchy());
-    EXPECT_FALSE(OnMap("BuildingWindow").ActiveSelf());
+    EXPECT_FALSE(OnMap("WindowHolder/BuildingWindow").ActiveSelf());
 
     SetBalance(Coins, 0);
     Restart();
@@ -139,8 +139,8 @@ TEST_F(VillageTest, APaidStepChangesTheLookLevelsUpAndTellsTheStory) {
     Run("wait 5");
     EXPECT_EQ(TopWindow(), "DialogWindow");
     EXPECT_FALSE(IsInputBlocked());
-    EXPECT_EQ(TextOf(OnMap("BuildingWindow/Ribbon/Title")), "Wenna's Wagon(1/3)");
-    EXPECT_TRUE(OnMap("BuildingWindow/Body/NotEnough").ActiveInHierarchy());
+    EXPECT_EQ(TextOf(OnMap("WindowHolder/BuildingWindow/Ribbon/Title")), "Wenna's Wagon(1/3)");
+    EXPECT_TRUE(OnMap("WindowHolder/BuildingWindow/Body/NotEnough").ActiveInHierarchy());
     EXPECT_EQ(TextOf(Find("SafeArea/HUD/BottomMap/MergeButton/Badge/Back/Label")), "2");
 
     Restart();
@@ -355,7 +355,7 @@ TEST_F(VillageTest, TheBuildingsCarryAPlayerToTheLastLevelWithoutADeadEnd) {
     GoTo(GameplayTypeExtended::MAP);
     EXPECT_FALSE(OnMap("Wagon/Ticker/Plate").ActiveSelf());
     Run("tap name:Village/Wagon\nwait 0.5\ntap name:Body/Action");
-    EXPECT_FALSE(OnMap("BuildingWindow").ActiveSelf());
+    EXPECT_FALSE(OnMap("WindowHolder/BuildingWindow").ActiveSelf());
 }
 
 }  // namespace

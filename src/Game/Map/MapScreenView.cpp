@@ -25,6 +25,13 @@ namespace {
 constexpr float QuickMove = 0.3f;
 constexpr float SlowMove = 1;
 
+/// How far to move a span so that it lies in a room; one too large for the room is centred in it.
+float ShiftInto(float low, float high, float roomLow, float roomHigh) {
+    if (high - low > roomHigh - roomLow) return (roomLow + roomHigh - low - high) / 2;
+    if (low < roomLow) return roomLow - low;
+    return std::min(0.f, roomHigh - high);
+}
+
 /// The player learns to tap a ticker on the first two buildings, so their windows do not open by themselves.
 bool WaitsForTap(const Building& building) {
     return building.Level() == 0 && (building.ID() == "Building/01_Truck" || building.ID() == "Building/02_Shelter");
@@ -59,6 +66,10 @@ void MapScreenView::WhenWoken() {
 
 void MapScreenView::WhenDisabled() {
     if (_uiBlocker) BlockInput(false);
+}
+
+void MapScreenView::LateUpdate() {
+    if (_focusedBuilding && _window->GetObject().ActiveSelf()) PlaceBuildingWindow();
 }
 
 void MapScreenView::SetActive(bool active) {
@@ -104,8 +115,23 @@ void MapScreenView::Focus(const std::string& id) {
 
 void MapScreenView::ShowBuildingWindow() {
     for (const auto& building : _buildings) building->ShowHideTicker(false);
-    _window->GetObject().SetPosition(_focusedBuilding->UIMountPoint->Position());
     _window->Show(_focusedBuilding->GetBuilding());
+    PlaceBuildingWindow();
+}
+
+/// The window follows its building as the village glides and zooms, at the size it has at the usual zoom. Where the
+/// screen's shape or the zoom would put it under the clouds or the buttons, it is pushed back into its room.
+void MapScreenView::PlaceBuildingWindow() {
+    SceneObject& holder = *_windowHolder;
+    holder.SetScale(_defaultScaleFactor / _scroll->Content().Scale().x);
+    holder.SetPosition(_focusedBuilding->UIMountPoint->Position());
+    // Measured without the window's own animation, which starts it small.
+    const Rect local = _window->GetObject().LocalRect();
+    const Rect window{holder.TransformPoint(local.min), holder.TransformPoint(local.max)};
+    const Rect room = _windowRoom->WorldRect();
+    const Vec2 shift{ShiftInto(window.min.x, window.max.x, room.min.x, room.max.x),
+                     ShiftInto(window.min.y, window.max.y, room.min.y, room.max.y)};
+    holder.SetPosition(holder.Position() + shift);
 }
 
 void MapScreenView::HandleFocusLost() {
@@ -242,6 +268,8 @@ DESCRIBE(MapScreenView, "Fernhollow.Core.Pets.MapScreenView") {
         .Field("_scroll", &Self::_scroll)
         .Field("_looseFocusButton", &Self::_looseFocusButton)
         .Field("_window", &Self::_window)
+        .Field("_windowHolder", &Self::_windowHolder)
+        .Field("_windowRoom", &Self::_windowRoom)
         .Field("_buildParticles", &Self::_buildParticles)
         .Field("_particlesShapeMult", &Self::_particlesShapeMult)
         .Field("_buildScaleFactor", &Self::_buildScaleFactor)

@@ -47,9 +47,11 @@ private:
 
     void WhenWoken() override;
     void WhenDisabled() override;
+    void LateUpdate() override;
 
     void Focus(const std::string& id);
     void ShowBuildingWindow();
+    void PlaceBuildingWindow();
     void HandleFocusLost();
     void HandleBuildingClick(const std::string& id);
     void HandleBuyClicked();
@@ -73,6 +75,10 @@ private:
     Weak<ScrollRectWithZoom> _scroll;
     Weak<Button> _looseFocusButton;
     Weak<BuildingWindow> _window;
+    /// Carries the window to its building, so that the window's own animation keeps its scale.
+    Weak<SceneObject> _windowHolder;
+    /// Where the window may be, clear of the clouds above and the buttons below.
+    Weak<SceneObject> _windowRoom;
     Weak<ParticleSystem> _buildParticles;
     /// A building's size is divided by this to give that of the particles' emitter.
     float _particlesShapeMult = 1;

@@ -50,8 +50,9 @@ Task<> UIManager::ShowOnceCreated(Request request) {
 }
 
 void UIManager::Open(UIWindow& window, IModel* model) {
-    const UIWindow* below = activeWindow();
+    UIWindow* below = activeWindow();
     PushAndShow(window, model);
+    if (below) below->SetCovered(true);
     _dimmer->FadeIn(below, window);
     OnWindowOpened(window);
     _uiMediator.WindowOpened();
@@ -79,6 +80,7 @@ void UIManager::Hide(const MultiEnum& type) {
     if (window != activeWindow()) throw std::invalid_argument("Wrong window for hiding!");
 
     _windows.pop_back();
+    if (UIWindow* uncovered = activeWindow()) uncovered->SetCovered(false);
     _hudManager.PopState();
     window->Hide(false);
     OnWindowClosed(*window);
@@ -116,6 +118,7 @@ void UIManager::CloseAllWindows(bool clearHUD) {
     _dimmer->ClearFadeState();
     for (int i = 0; clearHUD && i < CountOf(closing); ++i) _hudManager.PopState();
     for (const auto& window : closing) {
+        window->SetCovered(false);
         window->Hide(true);
         OnWindowClosed(*window);
     }

@@ -37,6 +37,22 @@ void UIWindow::Show() {
     Animate(showTweenAnimation, showAnimation, &UIWindow::InvokeShow);
 }
 
+void UIWindow::SetCovered(bool covered) {
+    if (!covered) {
+        for (const auto& part : std::exchange(_putAway, {})) {
+            if (part) part->SetActive(true);
+        }
+        return;
+    }
+    // Those of the window base, which a window may leave out or hide for reasons of its own.
+    for (const char* name : {"Ribbon", "Close"}) {
+        SceneObject* part = rootPanel ? rootPanel->Find(name) : nullptr;
+        if (!part || !part->ActiveSelf()) continue;
+        part->SetActive(false);
+        _putAway.emplace_back(part);
+    }
+}
+
 void UIWindow::Hide(bool instant) {
     isHiding = true;
     EnableCloseButtons(false);

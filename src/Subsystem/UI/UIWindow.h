@@ -39,6 +39,9 @@ public:
     /// The ends of the two animations.
     virtual void InvokeShow();
     virtual void InvokeHide();
+    /// While another window lies over this one, its ribbon and close button are put away: they would sit just above
+    /// that window's own, and read as a second set of them.
+    void SetCovered(bool covered);
 
     bool IsTweenAnimator() const { return animationType == WindowAnimationType::TweenAnimator; }
     bool IsEngineAnimator() const { return animationType == WindowAnimationType::EngineAnimator; }
@@ -79,6 +82,9 @@ private:
     void InitRoot();
     void EnableCloseButtons(bool enabled);
     void Animate(TweenAnimator* tween, const std::string& clip, void (UIWindow::*finish)());
+
+    /// What `SetCovered` has switched off, to be switched on again.
+    std::vector<Weak<SceneObject>> _putAway;
 
     bool _isRootReady = false;
 };

@@ -6,6 +6,7 @@
 #include "Engine/Render/Graphics/Image.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/System/Device.h"
+#include "Engine/Widgets/Controls/Button.h"
 #include "Subsystem/UI/Cinematic/UICinematicManager.h"
 #include "Subsystem/UI/UICanvasLayer.h"
 #include "Subsystem/UI/UIHierarchy.h"
@@ -71,6 +72,9 @@ struct Windows : UITest {
         return orders;
     }
 
+    static bool ShowsItsRibbon(const UIWindow& window) { return window.rootPanel->Find("Ribbon")->ActiveSelf(); }
+    static bool ShowsItsClose(const UIWindow& window) { return window.closeButtons[0]->GetObject().ActiveSelf(); }
+
     int allClosed = 0;
 };
 
@@ -81,12 +85,15 @@ TEST_F(Windows, StackWithTheirDimmingAndHudStatesAndUnwindStepByStep) {
 
     const UIWindow& warning = Open(Warning, Confirmation("Mind the gap"));
     EXPECT_THAT(Dimming(), ElementsAre(12));
+    EXPECT_FALSE(ShowsItsRibbon(info) || ShowsItsClose(info));
+    EXPECT_TRUE(ShowsItsRibbon(warning) && ShowsItsClose(warning));
     EXPECT_EQ(warning.canvasLayer->CurrentOrder(), 13);
     EXPECT_EQ(TextOf("Warning/Panel/Body/Text"), "Mind the gap");
     EXPECT_THROW(UI().Hide(Info), std::invalid_argument);
 
     Tap("Warning/Panel/Close");
     EXPECT_EQ(UI().activeWindow(), &info);
+    EXPECT_TRUE(ShowsItsRibbon(info) && ShowsItsClose(info));
     EXPECT_THAT(Dimming(), ElementsAre(10));
     EXPECT_EQ(warning.canvasLayer->CurrentOrder(), 10);
     EXPECT_EQ(allClosed, 0);
@@ -112,6 +119,15 @@ TEST_F(Windows, OnAScreenOfAnyShapeTheInterfaceAndTheDimmingFillIt) {
         const Rect seen{Camera::Main().WorldToScreen(dimming.min), Camera::Main().WorldToScreen(dimming.max)};
         EXPECT_LT(glm::distance(seen.min, Vec2(0)) + glm::distance(seen.max, Vec2(screen)), 0.1f);
     }
+}
+
+TEST_F(Windows, ACloseButtonThatAWindowHidItselfStaysHiddenWhenItIsUncovered) {
+    UIWindow& info = Open(Info, Note("Hello"));
+    info.closeButtons[0]->GetObject().SetActive(false);
+    Open(Warning, Confirmation("Mind the gap"));
+    Tap("Warning/Panel/Close");
+    EXPECT_TRUE(ShowsItsRibbon(info));
+    EXPECT_FALSE(ShowsItsClose(info));
 }
 
 TEST_F(Windows, SwallowTapsWhileTheyAnimate) {
