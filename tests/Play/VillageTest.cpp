@@ -289,7 +289,7 @@ TEST_F(VillageTest, AWindowOverTheLevelUpLetsTheUpgradeGoOnAndTheLevelUpClosesWh
     for (const auto& window : Get<UIManager>().Windows()) windows.push_back(window->type.EnumValue);
     EXPECT_THAT(windows, ElementsAre("LevelUpWindow", "LevelInfoWindow", "DialogWindow"));
     EXPECT_FALSE(IsInputBlocked());
-    EXPECT_TRUE(OnMap("BuildingWindow").ActiveSelf());
+    EXPECT_TRUE(OnMap("WindowHolder/BuildingWindow").ActiveSelf());
 
     Get<UIManager>().Hide(DialogWindowType::DialogWindow);
     Run("wait 1\ntap name:Okay\nwait 1");
