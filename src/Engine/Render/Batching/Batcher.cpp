@@ -89,6 +89,7 @@ void Batcher::Open(Texture* texture, BlendMode blend) {
     batch.texture = texture;
     batch.blend = blend;
     batch.vertices.clear();
+    batch.vertices.reserve(MinimumRoom);
 }
 
 void Batcher::Footprint::Clear() {

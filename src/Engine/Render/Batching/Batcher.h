@@ -42,6 +42,10 @@ private:
         std::vector<Bounds> _runs;
     };
 
+    /// Vertices that every batch has room for. Batches are reused in order, and a label that gains a letter shifts
+    /// what each one holds: with this much room, a screen that only counts down draws without allocating.
+    static constexpr size_t MinimumRoom = 512;
+
     Batch& BatchFor(Texture* texture, BlendMode blend, const Bounds& box);
     void Open(Texture* texture, BlendMode blend);
 
