@@ -23,6 +23,7 @@
 #include "Subsystem/UI/UIManager.h"
 #include "Subsystem/UI/UIWindow.h"
 #include "tests/Play/Support/PlayTest.h"
+#include "tools/drive/Sight.h"
 
 namespace Fernhollow {
 
@@ -212,6 +213,10 @@ TEST_F(ItemPanelTest, TheChainWindowOfTheSelectedItemSkipsForATicketAndSellsOnce
     const auto& spawner = EmptyGenerator();
     const int tickets = Get<FreeTicketsManager>().GetSpendedTicket(FreeTicketType::SkipSpawnerTimer);
     openChain();
+    // A generator without a price has no sale: its skip takes the sale's place at the row's right end.
+    const Rect row = Drive::Sight::ScreenRectOf(*Drive::Sight::Named("Body/Yours").front());
+    const Rect skip = Drive::Sight::ScreenRectOf(*Drive::Sight::Named("Yours/Hurry/Button").front());
+    EXPECT_NEAR(row.max.x - skip.max.x, row.Size().x * 0.025f, row.Size().x * 0.01f);
     Run("tap name:Yours/Hurry/Button\nwait 0.3");
     EXPECT_EQ(spawner.Amount, 10);
     EXPECT_EQ(Get<FreeTicketsManager>().GetSpendedTicket(FreeTicketType::SkipSpawnerTimer), tickets + 1);
@@ -230,6 +235,8 @@ TEST_F(ItemPanelTest, TheChainWindowOfTheSelectedItemSkipsForATicketAndSellsOnce
     Get<UIManager>().CloseAllWindows(true);
     Select({2, 4});
     openChain();
+    // The sell button carries the item's price, as the panel's does.
+    EXPECT_NE(Run("targets").find("Yours/SellOrRemove/Sell \"4 Sell\""), std::string::npos);
     const int coins = Balance(Coins);
     Run("tap name:Yours/SellOrRemove/Sell\nwait 0.5");
     EXPECT_EQ(Balance(Coins), coins + 4);

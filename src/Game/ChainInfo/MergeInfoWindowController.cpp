@@ -14,6 +14,8 @@
 #include "General/Entities/EntityModel.h"
 #include "General/GameResources/GameResourcesManager.h"
 #include "General/GameResources/Logic/GameResourceLogic.h"
+#include "General/GameResources/ResourceQuestElement.h"
+#include "General/Quests/IQuestIconHolder.h"
 #include "Submodule/MergePanels/Item/ItemInfoPanel.h"
 #include "Submodule/MergePanels/Item/SellDeleteButtonsSwitcher.h"
 #include "Submodule/MergeView/Input/SelectedItemControllerBase.h"
@@ -25,10 +27,12 @@
 namespace Fernhollow {
 
 void MergeInfoWindowController::Construct(GameResourcesManager& resourcesManager, MergeScreenModel& screenModel,
-                                          MechanicsStatusesManager& mechanicsStatusesManager) {
+                                          MechanicsStatusesManager& mechanicsStatusesManager,
+                                          IQuestIconHolder& iconHolder) {
     _resourcesManager = resourcesManager;
     _screenModel = screenModel;
     _mechanicsStatusesManager = mechanicsStatusesManager;
+    _iconHolder = iconHolder;
 }
 
 void MergeInfoWindowController::WhenWoken() {
@@ -81,6 +85,7 @@ void MergeInfoWindowController::ShowBoardItem(EntityInstance* item) {
     const bool offersSale = item && OffersSale();
     if (!item || !(offersSale || CanSkipRecharge(*item))) return _boardItem->Hide();
     _boardItem->Show(*item);
+    if (offersSale) ShowSellPrice(*item);
     if (_generatorSkip) _generatorSkip->SetSelectedItem(item);
 }
 
@@ -91,7 +96,18 @@ bool MergeInfoWindowController::OffersSale() {
     _sellOrRemove->GetObject().SetActive(isOpen);
     if (!isOpen) return false;
     _sellOrRemove->SetModel(_screenModel.Get());
-    return _sellOrRemove->sellButton->ActiveSelf() || _sellOrRemove->deleteButton->ActiveSelf();
+    const bool offersSale = _sellOrRemove->sellButton->ActiveSelf() || _sellOrRemove->deleteButton->ActiveSelf();
+    // An empty place would keep the skip beside it, away from the row's edge.
+    _sellOrRemove->GetObject().SetActive(offersSale);
+    return offersSale;
+}
+
+void MergeInfoWindowController::ShowSellPrice(const EntityInstance& item) {
+    const auto* settings = item.model->GetSettings<MergeItemBaseSettings>();
+    const auto* price = settings ? Cast<ResourceQuestElement>(settings->sellPrice) : nullptr;
+    if (!price) return;
+    if (_sellIcon) _sellIcon->SetSprite(_iconHolder->GetIconByQuestElement(price));
+    if (_sellAmount) _sellAmount->SetText(std::to_string(price->amount));
 }
 
 bool MergeInfoWindowController::CanSkipRecharge(const EntityInstance& item) {
@@ -113,7 +129,9 @@ DESCRIBE(MergeInfoWindowController) {
         .Field("_boosterChainController", &Self::_boosterChainController)
         .Field("_boardItem", &Self::_boardItem)
         .Field("_generatorSkip", &Self::_generatorSkip)
-        .Field("_sellOrRemove", &Self::_sellOrRemove);
+        .Field("_sellOrRemove", &Self::_sellOrRemove)
+        .Field("_sellIcon", &Self::_sellIcon)
+        .Field("_sellAmount", &Self::_sellAmount);
 }
 
 }  // namespace Fernhollow

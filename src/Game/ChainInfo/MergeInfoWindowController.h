@@ -13,6 +13,7 @@ namespace Fernhollow {
 class EntityInstance;
 class EntityModel;
 class GameResourcesManager;
+class IQuestIconHolder;
 class ItemInfoPanel;
 class LocalizedText;
 class MechanicsStatusesManager;
@@ -25,7 +26,7 @@ class SellDeleteButtonsSwitcher;
 class MergeInfoWindowController final : public Component {
 public:
     void Construct(GameResourcesManager& resourcesManager, MergeScreenModel& screenModel,
-                   MechanicsStatusesManager& mechanicsStatusesManager);
+                   MechanicsStatusesManager& mechanicsStatusesManager, IQuestIconHolder& iconHolder);
 
     /// Takes a board item or an item model. Anything without a chain leaves the window as it is.
     void SetData(IModel* item);
@@ -50,12 +51,15 @@ private:
     void ShowBoardItem(EntityInstance* item);
     /// Shows the sale's buttons when selling is open; false when neither of them fits the item.
     bool OffersSale();
+    /// Puts the item's price on the sell button, as the panel under the board does.
+    void ShowSellPrice(const EntityInstance& item);
     /// While it can, the generator's skip shows in the window; it hides itself once the recharge is over.
     static bool CanSkipRecharge(const EntityInstance& item);
 
     Weak<GameResourcesManager> _resourcesManager;
     Weak<MergeScreenModel> _screenModel;
     Weak<MechanicsStatusesManager> _mechanicsStatusesManager;
+    Weak<IQuestIconHolder> _iconHolder;
     Weak<LocalizedText> _caption;
     Weak<Label> _level;
     Weak<Image> _icon;
@@ -71,6 +75,9 @@ private:
     Weak<ItemInfoPanel> _boardItem;
     Weak<SelectedItemControllerBase> _generatorSkip;
     Weak<SellDeleteButtonsSwitcher> _sellOrRemove;
+    /// The sell button's price; both optional.
+    Weak<Image> _sellIcon;
+    Weak<Label> _sellAmount;
 };
 
 }  // namespace Fernhollow
