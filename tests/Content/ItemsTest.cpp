@@ -1,10 +1,15 @@
+#include "Core/Bank/Catalogue/BankGroup.h"
+#include "Core/Bank/Catalogue/BankKitItem.h"
 #include "Core/Merge/Board/BoardPreset.h"
 #include "Core/Merge/Bubbles/MergeCoverBubbleBehaviour.h"
 #include "Core/Merge/Bubbles/MergeItemBubbleSpawnBehaviour.h"
 #include "Core/Merge/Chains/MergeChainModel.h"
 #include "Core/Merge/Droppers/MergeItemDropperCooldownBehaviour.h"
 #include "Core/Merge/Generators/MergeItemSpawnerCooldownBehaviour.h"
+#include "Core/Merge/Rewards/MergeItemQuestElement.h"
+#include "Engine/Render/Sprite.h"
 #include "General/GameResources/ResourceQuestElement.h"
+#include "General/Quests/Quest.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Fernhollow {
@@ -95,6 +100,36 @@ TEST_F(Items, EveryBoardFillsItsSizeWithItemsUnderCovers) {
             }
         }
     }
+}
+
+TEST_F(Items, AKitInTheBankShowsEveryOutcomeOfItsItemAtItsRealChance) {
+    using Chances = std::vector<std::pair<std::string, int>>;
+    int kits = 0;
+    for (const BankGroup* group : AssetLibrary::Current().LoadAll<BankGroup>()) {
+        for (const auto& item : group->items) {
+            const auto* kit = Cast<BankKitItem>(item.Get());
+            if (!kit) continue;
+            SCOPED_TRACE(kit->itemId);
+            ++kits;
+            const auto* reward = Cast<MergeItemQuestElement>(kit->GetCurrentExchange()->GetFirstReward());
+            ASSERT_TRUE(reward && reward->entityModel);
+            const auto* dropper = reward->entityModel->GetSettings<MergeItemDropperBaseSettings>();
+            ASSERT_TRUE(dropper);
+
+            float total = 0;
+            for (const auto& entry : dropper->mainDropRandom) total += entry.weight;
+            Chances drops, shown;
+            for (const auto& entry : dropper->mainDropRandom) {
+                drops.emplace_back(entry.model->icon->AssetName, RoundToInt(entry.weight * 100 / total));
+            }
+            for (const auto& line : kit->kitItems) {
+                const auto* chance = Cast<BankKitPobability>(line.Get());
+                if (chance) shown.emplace_back(chance->icon->AssetName, chance->probability);
+            }
+            EXPECT_THAT(shown, testing::UnorderedElementsAreArray(drops));
+        }
+    }
+    EXPECT_GT(kits, 0);
 }
 
 }  // namespace

@@ -55,6 +55,23 @@ children: {A: {}, B: {}, C: {}, D: {}, E: {}}
     EXPECT_EQ(grid.GetObject().Size().y, 200);
 }
 
+TEST_F(LayoutTest, ACentredGridCentresItsShortLastLineOnlyWhenAskedTo) {
+    const std::pair<const char*, std::vector<float>> cases[] = {
+        {"", {0, 100, 200, 0, 100}},
+        {"alignsLastLine: true", {0, 100, 200, 50, 150}},
+        {"alignsLastLine: true, startCorner: UpperRight", {200, 100, 0, 150, 50}},
+    };
+    for (const auto& [options, edges] : cases) {
+        const auto& grid = Make<GridLayout>(fmt::format(R"(
+size: [300, 200]
+components: {{GridLayout: {{childAlignment: MiddleCenter, {}}}}}
+children: {{A: {{}}, B: {{}}, C: {{}}, D: {{}}, E: {{}}}}
+)",
+                                                        options));
+        EXPECT_EQ(LeftEdges(grid), edges) << options;
+    }
+}
+
 TEST_F(LayoutTest, ANewTextResizesEverythingAroundItInTheSameFrame) {
     SceneObject& toast = Spawn("{use: ui/toast, set: {Label.Label.text: Hi}}");
     Frames();

@@ -28,10 +28,14 @@ void GridLayout::Arrange(Axis axis) {
         return;
     }
     const Axis otherAxis = _startAxis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal;
-    const int perLine = std::max(1, std::min(Capacity(_startAxis), CountOf(children)));
-    for (int i = 0; i < CountOf(children); ++i) {
-        PlaceInCell(*children[i], _startAxis, i % perLine, perLine);
-        PlaceInCell(*children[i], otherAxis, i / perLine, LinesNeeded(perLine));
+    const int count = CountOf(children);
+    const int perLine = std::max(1, std::min(Capacity(_startAxis), count));
+    const int lines = LinesNeeded(perLine);
+    for (int i = 0; i < count; ++i) {
+        const int line = i / perLine;
+        const bool isShort = _alignsLastLine && line == lines - 1;
+        PlaceInCell(*children[i], _startAxis, i % perLine, isShort ? count - line * perLine : perLine);
+        PlaceInCell(*children[i], otherAxis, line, lines);
     }
 }
 
@@ -78,7 +82,8 @@ DESCRIBE(GridLayout) {
         .Field("startCorner", &GridLayout::_startCorner)
         .Field("startAxis", &GridLayout::_startAxis)
         .Field("constraint", &GridLayout::_constraint)
-        .Field("constraintCount", &GridLayout::_constraintCount);
+        .Field("constraintCount", &GridLayout::_constraintCount)
+        .Field("alignsLastLine", &GridLayout::_alignsLastLine);
 }
 
 }  // namespace Fernhollow::Engine

@@ -23,6 +23,9 @@ public:
     void SetStartAxis(Axis axis) { Change(_startAxis, axis); }
     void SetConstraint(GridConstraint constraint) { Change(_constraint, constraint); }
     void SetConstraintCount(int count) { Change(_constraintCount, std::max(1, count)); }
+    /// Off, a short last line starts where the full ones do; on, it is aligned on its own, so centred children stay
+    /// centred.
+    void SetAlignsLastLine(bool aligns) { Change(_alignsLastLine, aligns); }
 
     /// The cells of a full row, however many children there are.
     int ColumnCount() const { return Capacity(Axis::Horizontal); }
@@ -46,6 +49,7 @@ private:
     Axis _startAxis = Axis::Horizontal;
     GridConstraint _constraint = GridConstraint::Flexible;
     int _constraintCount = 2;
+    bool _alignsLastLine = false;
 };
 
 }  // namespace Fernhollow::Engine
