@@ -22,14 +22,14 @@ bool PetsMagicalStateManager::IsStateActive(const std::string& petID) const {
 }
 
 void PetsMagicalStateManager::SetPetState(const std::string& petID, bool stateActive) {
-    _saveData->DataByPetID[petID].MagicalStateActive = stateActive;
+    GetOrCreateData(petID).MagicalStateActive = stateActive;
     SetDirty(true);
     OnPetMagicalStateChanged(petID, stateActive);
 }
 
 void PetsMagicalStateManager::ResetPetMagicalState(const std::string& petID, bool startTimer, bool resetTimer) {
     if (resetTimer) {
-        _saveData->DataByPetID[petID].TimerIndex = 0;
+        GetOrCreateData(petID).TimerIndex = 0;
         StopTimer(petID);
     }
     if (startTimer) StartTimer(petID);
@@ -42,17 +42,24 @@ std::optional<TimerSave> PetsMagicalStateManager::GetTimerSave(const std::string
 }
 
 void PetsMagicalStateManager::StartTimer(const std::string& petID) {
-    const std::vector<int>& durations = _settings.InteractionsOf(_petsManager.GetPetByID(petID)).MagicStateTimers;
-    if (durations.empty()) {
+    if (DurationsOf(petID).empty()) {
         Log::Error("The pet {0} has no magical timers", petID);
         return;
     }
-    auto& data = _saveData->DataByPetID[petID];
-    const int duration = HasIndex(durations, data.TimerIndex) ? durations[data.TimerIndex++] : durations.back();
     Timer& timer = GetOrCreateTimer(petID);
-    timer.Init(static_cast<float>(duration), 0, true, true);
+    Data& data = GetOrCreateData(petID);
+    timer.Init(static_cast<float>(GetTimerDuration(petID, data)), 0, true, true);
     data.TimerSave = timer.Save();
     SetDirty(true);
+}
+
+const std::vector<int>& PetsMagicalStateManager::DurationsOf(const std::string& petID) const {
+    return _settings.InteractionsOf(_petsManager.GetPetByID(petID)).MagicStateTimers;
+}
+
+int PetsMagicalStateManager::GetTimerDuration(const std::string& petID, Data& data) const {
+    const std::vector<int>& durations = DurationsOf(petID);
+    return HasIndex(durations, data.TimerIndex) ? durations[data.TimerIndex++] : durations.back();
 }
 
 void PetsMagicalStateManager::StopTimer(const std::string& petID) {
@@ -85,6 +92,10 @@ void PetsMagicalStateManager::Load() {
     _petsManager.OnPetAdded.Add(this, &PetsMagicalStateManager::HandleOnPetAdded);
     _petsManager.OnPetRemoved.Add(this, &PetsMagicalStateManager::HandleOnPetRemoved);
     _saveData = _saveManager.Get<PetsMagicalStateSaveData>();
+    LoadTimers();
+}
+
+void PetsMagicalStateManager::LoadTimers() {
     for (auto& [petID, data] : _saveData->DataByPetID) {
         if (data.TimerIndex < 0) {
             Log::Error("The pet {0} was saved with the magical timer {1}; it begins with the first", petID,

@@ -57,7 +57,15 @@ public:
     void Dispose() override;
 
 private:
+    using Data = PetsMagicalStateSaveData::Data;
+
+    Data& GetOrCreateData(const std::string& petID) { return _saveData->DataByPetID[petID]; }
+    const std::vector<int>& DurationsOf(const std::string& petID) const;
+    /// The duration of the pet's next timer, which moves it on to the one after; the last one repeats.
+    int GetTimerDuration(const std::string& petID, Data& data) const;
     Timer& GetOrCreateTimer(const std::string& petID);
+    /// A saved timer goes on from its saved start, so the time that the game was closed counts.
+    void LoadTimers();
     void HandleTimerOnComplete(std::string petID) { SetPetState(petID, true); }
     void HandleOnPetAdded(Pet& pet);
     void HandleOnPetRemoved(Pet& pet);

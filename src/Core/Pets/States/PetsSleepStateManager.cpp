@@ -56,7 +56,12 @@ void PetsSleepStateManager::UpdatePetLastInteracionTime(const std::string& petId
 
 void PetsSleepStateManager::UpdatePetSleepTimer(const std::string& petId, DateTime time) {
     RemovePetSleepTimer(petId);
-    const auto timer = New<Timer>(time, GetSleepSettings(petId).FallSpeepInactiveTime, 0, true, true);
+    CreatePetSleepTimer(petId, time);
+}
+
+void PetsSleepStateManager::CreatePetSleepTimer(const std::string& petId, DateTime lastInteractionTime) {
+    if (_petSleepTimers.Contains(petId)) return;
+    const auto timer = New<Timer>(lastInteractionTime, GetSleepSettings(petId).FallSpeepInactiveTime, 0, true, true);
     timer->OnComplete.Add(this, [this, petId] { HandlePetSleepTimerComplete(petId); });
     _petSleepTimers.Add(petId, timer);
 }
@@ -77,21 +82,35 @@ const PetSleepSettings& PetsSleepStateManager::GetSleepSettings(const std::strin
 }
 
 void PetsSleepStateManager::HandlePetAdded(Pet& pet) {
-    if (_saveData->PetsSleepData.Contains(pet.ID())) return;
-    _saveData->PetsSleepData.Add(pet.ID(), {});
-    UpdatePetLastInteracionTime(pet.ID());
+    AddPetSleepData(pet.ID());
 }
 
 void PetsSleepStateManager::HandlePetRemoved(Pet& pet) {
-    if (!_saveData->PetsSleepData.Remove(pet.ID())) return;
-    RemovePetSleepTimer(pet.ID());
+    RemovePetSleepData(pet.ID());
+}
+
+void PetsSleepStateManager::AddPetSleepData(const std::string& petId) {
+    if (_saveData->PetsSleepData.Contains(petId)) return;
+    _saveData->PetsSleepData.Add(petId, {});
+    SetDirty(true);
+    UpdatePetLastInteracionTime(petId);
+}
+
+void PetsSleepStateManager::RemovePetSleepData(const std::string& petId) {
+    if (!_saveData->PetsSleepData.Contains(petId)) return;
+    RemovePetSleepTimer(petId);
+    _saveData->PetsSleepData.Remove(petId);
     SetDirty(true);
 }
 
+void PetsSleepStateManager::LoadPetsSleepData(Ref<PetsSleepSaveData> record) {
+    _saveData = std::move(record);
+    for (const Pet* pet : _petsManager.Pets()) AddPetSleepData(pet->ID());
+    for (const auto& [petId, data] : _saveData->PetsSleepData) CreatePetSleepTimer(petId, {data.LastInteracionTime});
+}
+
 void PetsSleepStateManager::Load() {
-    _saveData = _saveManager.Get<PetsSleepSaveData>();
-    for (const auto& [petId, data] : _saveData->PetsSleepData) UpdatePetSleepTimer(petId, {data.LastInteracionTime});
-    for (Pet* pet : _petsManager.Pets()) HandlePetAdded(*pet);
+    LoadPetsSleepData(_saveManager.Get<PetsSleepSaveData>());
 }
 
 void PetsSleepStateManager::Save() {

@@ -63,6 +63,12 @@ public:
 private:
     void HandlePetAdded(Pet& pet);
     void HandlePetRemoved(Pet& pet);
+    void LoadPetsSleepData(Ref<PetsSleepSaveData> record);
+    /// A pet seen for the first time starts waiting for sleep now; one that has an entry keeps it.
+    void AddPetSleepData(const std::string& petId);
+    void RemovePetSleepData(const std::string& petId);
+    /// Counts from the last touch, not from now, so a pet left alone while the game was closed may wake up asleep.
+    void CreatePetSleepTimer(const std::string& petId, DateTime lastInteractionTime);
     void RemovePetSleepTimer(const std::string& petId);
     void HandlePetSleepTimerComplete(std::string petId);
 
