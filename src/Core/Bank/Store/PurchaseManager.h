@@ -35,7 +35,9 @@ public:
 
     /// As the store words it. Nothing, with an error logged, for a product that it has not told us of.
     std::optional<std::string> GetPrice(const std::string& productId) const;
-    /// For a button, which may be shown before the store has answered: empty while there is no price.
+    /// For a button, which may be shown before the store has answered: empty while there is no price. The windows are
+    /// built while the game loads, before the store starts, so reading through `GetPrice` then would log three errors
+    /// at every start for a state that is expected, and a real fault would drown among them.
     std::string PriceOrEmpty(const std::string& productId) const;
     void BuyProduct(const std::string& productId, Grant callback);
 

@@ -19,11 +19,14 @@ void HardCurrencyController::WhenWoken() {
     for (const auto& item : _settings->BankGroupsByName.At("GroupHard")->items) {
         _items.emplace_back(_factory->Create(*_itemTemplate, *item, *_grid));
     }
-    _purchaseManager->OnInitializedSuccess.Add(this, &HardCurrencyController::UpdatePrices);
     UpdatePrices();
+    if (!_purchaseManager->IsInitialized()) {
+        _purchaseManager->OnInitializedSuccess.Add(this, &HardCurrencyController::UpdatePrices);
+    }
 }
 
 void HardCurrencyController::UpdatePrices() {
+    _purchaseManager->OnInitializedSuccess.Remove(this, &HardCurrencyController::UpdatePrices);
     for (const auto& item : _items) item->UpdatePrice(_purchaseManager->PriceOrEmpty(item->ProductID()));
 }
 
