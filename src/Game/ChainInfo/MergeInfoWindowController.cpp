@@ -15,7 +15,7 @@
 #include "General/GameResources/GameResourcesManager.h"
 #include "General/GameResources/Logic/GameResourceLogic.h"
 #include "General/GameResources/ResourceQuestElement.h"
-#include "General/Quests/IQuestIconHolder.h"
+#include "General/ResourcesUI/Prices/PriceIconLabel.h"
 #include "Submodule/MergePanels/Item/ItemInfoPanel.h"
 #include "Submodule/MergePanels/Item/SellDeleteButtonsSwitcher.h"
 #include "Submodule/MergeView/Input/SelectedItemControllerBase.h"
@@ -27,12 +27,10 @@
 namespace Fernhollow {
 
 void MergeInfoWindowController::Construct(GameResourcesManager& resourcesManager, MergeScreenModel& screenModel,
-                                          MechanicsStatusesManager& mechanicsStatusesManager,
-                                          IQuestIconHolder& iconHolder) {
+                                          MechanicsStatusesManager& mechanicsStatusesManager) {
     _resourcesManager = resourcesManager;
     _screenModel = screenModel;
     _mechanicsStatusesManager = mechanicsStatusesManager;
-    _iconHolder = iconHolder;
 }
 
 void MergeInfoWindowController::WhenWoken() {
@@ -105,9 +103,7 @@ bool MergeInfoWindowController::OffersSale() {
 void MergeInfoWindowController::ShowSellPrice(const EntityInstance& item) {
     const auto* settings = item.model->GetSettings<MergeItemBaseSettings>();
     const auto* price = settings ? Cast<ResourceQuestElement>(settings->sellPrice) : nullptr;
-    if (!price) return;
-    if (_sellIcon) _sellIcon->SetSprite(_iconHolder->GetIconByQuestElement(price));
-    if (_sellAmount) _sellAmount->SetText(std::to_string(price->amount));
+    if (price && _sellPrice) _sellPrice->Set(*price);
 }
 
 bool MergeInfoWindowController::CanSkipRecharge(const EntityInstance& item) {
@@ -130,8 +126,7 @@ DESCRIBE(MergeInfoWindowController) {
         .Field("_boardItem", &Self::_boardItem)
         .Field("_generatorSkip", &Self::_generatorSkip)
         .Field("_sellOrRemove", &Self::_sellOrRemove)
-        .Field("_sellIcon", &Self::_sellIcon)
-        .Field("_sellAmount", &Self::_sellAmount);
+        .Field("_sellPrice", &Self::_sellPrice);
 }
 
 }  // namespace Fernhollow

@@ -13,10 +13,10 @@ namespace Fernhollow {
 class EntityInstance;
 class EntityModel;
 class GameResourcesManager;
-class IQuestIconHolder;
 class ItemInfoPanel;
 class LocalizedText;
 class MechanicsStatusesManager;
+class PriceIconLabel;
 class MergeChainControllerBase;
 class MergeScreenModel;
 class SelectedItemControllerBase;
@@ -26,7 +26,7 @@ class SellDeleteButtonsSwitcher;
 class MergeInfoWindowController final : public Component {
 public:
     void Construct(GameResourcesManager& resourcesManager, MergeScreenModel& screenModel,
-                   MechanicsStatusesManager& mechanicsStatusesManager, IQuestIconHolder& iconHolder);
+                   MechanicsStatusesManager& mechanicsStatusesManager);
 
     /// Takes a board item or an item model. Anything without a chain leaves the window as it is.
     void SetData(IModel* item);
@@ -59,7 +59,6 @@ private:
     Weak<GameResourcesManager> _resourcesManager;
     Weak<MergeScreenModel> _screenModel;
     Weak<MechanicsStatusesManager> _mechanicsStatusesManager;
-    Weak<IQuestIconHolder> _iconHolder;
     Weak<LocalizedText> _caption;
     Weak<Label> _level;
     Weak<Image> _icon;
@@ -75,9 +74,8 @@ private:
     Weak<ItemInfoPanel> _boardItem;
     Weak<SelectedItemControllerBase> _generatorSkip;
     Weak<SellDeleteButtonsSwitcher> _sellOrRemove;
-    /// The sell button's price; both optional.
-    Weak<Image> _sellIcon;
-    Weak<Label> _sellAmount;
+    /// The sell button's price; optional.
+    Weak<PriceIconLabel> _sellPrice;
 };
 
 }  // namespace Fernhollow
