@@ -191,8 +191,10 @@ void Player::PrintTargets() {
         const Rect pixels = Sight::ScreenRectOf(*tappable.object);
         const Vec2 center = pixels.Center() / Sight::PixelsPerUnit();
         const Vec2 size = pixels.Size() / Sight::PixelsPerUnit();
-        _output << fmt::format("name:{} \"{}\" at:{:.0f},{:.0f} {:.0f}x{:.0f}\n", tappable.object->Path(),
+        _output << fmt::format("name:{} \"{}\" at:{:.0f},{:.0f} {:.0f}x{:.0f}", tappable.object->Path(),
                                Sight::TextOf(*tappable.object), center.x, center.y, size.x, size.y);
+        for (const SceneObject* cover : _sight.CoversOf(*tappable.object)) _output << " under name:" << cover->Path();
+        _output << '\n';
     }
     _output.flush();
 }

@@ -13,6 +13,8 @@ namespace {
 
 /// Where to try an object, as shares of its rectangle.
 constexpr float Shares[] = {0.5f, 0.3f, 0.7f, 0.08f, 0.92f};
+/// Where to look for what covers an object: away from its edges, where soft shadows and rounded corners lie.
+constexpr float InnerShares[] = {0.25f, 0.5f, 0.75f};
 
 bool TakesTaps(const Component* component) {
     return component->Enabled() && (component->Is<IPointerClickHandler>() || component->Is<IPointerDownHandler>());
@@ -100,6 +102,26 @@ std::vector<Tappable> Sight::Tappables() {
     return tappables;
 }
 
+std::vector<SceneObject*> Sight::CoversOf(SceneObject& object) {
+    const Rect rect = ScreenRectOf(object);
+    std::vector<SceneObject*> covers;
+    for (const float y : InnerShares) {
+        for (const float x : InnerShares) {
+            SceneObject* cover = CoverAt(object, rect.PointAt({x, y}));
+            if (cover && std::ranges::find(covers, cover) == covers.end()) covers.push_back(cover);
+        }
+    }
+    return covers;
+}
+
+SceneObject* Sight::CoverAt(SceneObject& object, Vec2 point) {
+    if (!IsInView(object, point)) return nullptr;
+    Graphic* top = Renderer::Current().TopGraphicAt(point);
+    SceneObject* cover = top ? ControlOf(&top->GetObject()) : nullptr;
+    if (!cover || cover == ControlOf(&object) || cover->IsInside(object) || object.IsInside(*cover)) return nullptr;
+    return cover;
+}
+
 SceneObject* Sight::TopCanvas() {
     const auto depthOf = [](const Canvas* canvas) {
         return Depth{Depth::LayerNamed(canvas->SortingLayer()), canvas->SortingOrder()};
@@ -109,6 +131,17 @@ SceneObject* Sight::TopCanvas() {
         if (Canvas::RootOf(canvas->GetObject()) == canvas && (!top || depthOf(canvas) >= depthOf(top))) top = canvas;
     }
     return top ? &top->GetObject() : nullptr;
+}
+
+std::vector<DrawList::Entry>::const_iterator Sight::FirstDrawnOf(const SceneObject& object) {
+    const auto& drawn = _drawList.Current();
+    return std::ranges::find_if(drawn, [&](const auto& entry) { return entry.graphic->GetObject().IsInside(object); });
+}
+
+bool Sight::IsInView(const SceneObject& object, Vec2 point) {
+    if (!Rect{Vec2(0), Device::Current().ScreenSize()}.Contains(point)) return false;
+    const auto own = FirstDrawnOf(object);
+    return own == _drawList.Current().end() || own->state.clip.Contains({point, point});
 }
 
 std::string Sight::ObstacleAt(SceneObject& object, Vec2 point) {
@@ -121,8 +154,7 @@ std::string Sight::ObstacleAt(SceneObject& object, Vec2 point) {
     if (hit && hit->IsInside(object) && (reachesControl || control != &object)) return {};
 
     const auto& drawn = _drawList.Current();
-    const auto own =
-        std::ranges::find_if(drawn, [&](const auto& entry) { return entry.graphic->GetObject().IsInside(object); });
+    const auto own = FirstDrawnOf(object);
     if (own != drawn.end() && !own->state.clip.Contains({point, point})) return "is scrolled out of view";
     if (reachesControl) return {};
 

@@ -35,11 +35,20 @@ public:
     std::string ObstacleTo(SceneObject& object) { return ObstacleAt(object, ScreenRectOf(object).Center()); }
 
     std::vector<Tappable> Tappables();
+    /// The other things that take taps and are drawn over part of this one, away from its edges, so that a finger
+    /// there reaches them instead. Parts that are scrolled away or off the screen do not count.
+    std::vector<SceneObject*> CoversOf(SceneObject& object);
+    /// The other thing that takes taps and is drawn over the object at this point; null when there is none.
+    SceneObject* CoverAt(SceneObject& object, Vec2 point);
     /// The root canvas that is drawn last; null when there is none.
     static SceneObject* TopCanvas();
 
 private:
     std::string ObstacleAt(SceneObject& object, Vec2 point);
+    /// On the screen, and not scrolled out of its list's window.
+    bool IsInView(const SceneObject& object, Vec2 point);
+    /// The first of the object's own graphics in this frame's drawing, or the end of the list.
+    std::vector<DrawList::Entry>::const_iterator FirstDrawnOf(const SceneObject& object);
 
     DrawList _drawList;
 };
