@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Core/Pets/PetsManager.h"
 #include "Engine/Render/Graphics/Image.h"
 #include "Engine/Scene/Scenes.h"
@@ -68,16 +70,27 @@ TEST_F(PetWidgets, ThePrestigeRowFollowsTheListAndPaysIntoTheInbox) {
     const auto row = [] {
         return std::pair(CountOf(Shown<PrestigeRewardItemView>()), CountOf(Shown<EmptyItemView>()));
     };
+    // Beside the stars: the time until the next gift, or, with the row full, word that the gifts wait.
+    const auto countdown = [] {
+        const auto says = [](const std::string& text) {
+            return std::ranges::any_of(Shown<Label>(), [&](const Label* label) { return label->Text() == text; });
+        };
+        return std::pair(says("Next gift in"), says("Gifts are ready!"));
+    };
     rewards.SetRewards(2);
     Visit();
     Run("tap name:Prestige/Open\nwait 0.5");
     EXPECT_EQ(row(), std::pair(2, 3));
+    EXPECT_EQ(countdown(), std::pair(true, false));
 
     rewards.SetRewards(6);
     EXPECT_EQ(row(), std::pair(6, 0));
+    Run("wait 0.1");
+    EXPECT_EQ(countdown(), std::pair(false, true));
     rewards.SetRewards(4);
     Run("wait 0.1");
     EXPECT_EQ(row(), std::pair(4, 1));
+    EXPECT_EQ(countdown(), std::pair(true, false));
 
     const size_t inbox = State().inbox.size();
     Run("tap name:Rewards/Receive\nwait 2");
