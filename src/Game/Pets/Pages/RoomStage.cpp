@@ -16,10 +16,13 @@ void RoomStage::Fit(Axis) {
     const float scale = std::max(1.0f, parent.x / width);
     object.SetScale(scale);
     object.SetSize(parent / scale);
+    for (const auto& kept : _keepSize) {
+        if (kept) kept->SetScale(1 / scale);
+    }
 }
 
 DESCRIBE(RoomStage) {
-    type.Field("width", &RoomStage::width);
+    type.Field("width", &RoomStage::width).Field("_keepSize", &RoomStage::_keepSize);
 }
 
 }  // namespace Fernhollow
