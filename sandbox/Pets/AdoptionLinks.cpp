@@ -3,6 +3,7 @@
 #include "Core/Slots/Slot.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Widgets/Controls/Button.h"
+#include "Engine/Widgets/Controls/Toggle.h"
 #include "Game/Pets/HUD/SlotBanners.h"
 #include "Game/Pets/Offers/PetBuyPopupModelFactory.h"
 #include "Game/Pets/Offers/PetsPreviewController.h"
@@ -28,6 +29,7 @@ void AdoptionLinks::WhenWoken() {
     _offersButton->OnClick.Add(this, [this] { ShowOffers(!_offersShown); });
     _offers->OnPetClicked.Add(this, &AdoptionLinks::Introduce);
     _offers->OnPetBuyClicked.Add(this, &AdoptionLinks::Adopt);
+    _prestigeToggle->OnValueChanged.Add(this, &AdoptionLinks::HandlePrestigeToggled);
 }
 
 void AdoptionLinks::ShowPage(SlotViewModel& page) {
@@ -38,7 +40,12 @@ void AdoptionLinks::ShowPage(SlotViewModel& page) {
 
 void AdoptionLinks::ShowOffers(bool shown) {
     _offersShown = shown;
+    if (shown) _prestigeToggle->SetIsOn(false);
     shown ? _offers->Show() : _offers->Hide();
+}
+
+void AdoptionLinks::HandlePrestigeToggled(bool shown) {
+    if (shown && _offersShown) ShowOffers(false);
 }
 
 void AdoptionLinks::Introduce(const std::string& petID) {
@@ -59,7 +66,8 @@ DESCRIBE(AdoptionLinks) {
     type.Field("_screen", &AdoptionLinks::_screen)
         .Field("_offers", &AdoptionLinks::_offers)
         .Field("_offersButton", &AdoptionLinks::_offersButton)
-        .Field("_vacancy", &AdoptionLinks::_vacancy);
+        .Field("_vacancy", &AdoptionLinks::_vacancy)
+        .Field("_prestigeToggle", &AdoptionLinks::_prestigeToggle);
 }
 
 }  // namespace Fernhollow

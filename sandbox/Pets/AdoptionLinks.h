@@ -4,6 +4,7 @@
 
 namespace Fernhollow::Engine {
 class Button;
+class Toggle;
 }  // namespace Fernhollow::Engine
 
 namespace Fernhollow {
@@ -19,6 +20,7 @@ class UnlockedSlotView;
 struct GeneratedPetData;
 
 /// Shows the pets on offer, by itself in an empty room and at a button's tap elsewhere, and adopts the chosen one.
+/// The offers and the prestige panel take turns: opening either closes the other.
 class AdoptionLinks final : public PageLinks {
 public:
     void Construct(PetsViewMediator& mediator, PetGenerator& generator, PetBuyPopupModelFactory& popupModels,
@@ -31,6 +33,7 @@ private:
     void ShowPage(SlotViewModel& page) override;
 
     void ShowOffers(bool shown);
+    void HandlePrestigeToggled(bool shown);
     void Introduce(const std::string& petID);
     void Adopt(const GeneratedPetData& offer);
 
@@ -38,6 +41,7 @@ private:
     Weak<PetsPreviewController> _offers;
     Weak<Button> _offersButton;
     Weak<UnlockedSlotView> _vacancy;
+    Weak<Toggle> _prestigeToggle;
 
     Weak<PetsViewMediator> _mediator;
     Weak<PetGenerator> _generator;

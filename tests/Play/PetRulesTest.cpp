@@ -1,4 +1,6 @@
+#include "Core/Pets/Model/PetDemand.h"
 #include "Core/Pets/PetsManager.h"
+#include "Core/Pets/Settings/DemandSettings.h"
 #include "Core/Slots/SlotsManager.h"
 #include "Game/Pets/Rewards/DelayedRewardsManager.h"
 #include "Game/Pets/Rewards/GivePetRewardsCommand.h"
@@ -41,6 +43,23 @@ TEST_F(PetRulesTest, APetPaysItsGiftsFirstAndItsDelayedRewardsNextTime) {
     Get<RewardsManager>().OnRewardGived();
     Get<RewardsManager>().OnRewardGived();
     EXPECT_EQ(callbacks, 2);
+}
+
+TEST_F(PetRulesTest, AFedPetStaysHappyForTwoHoursAndIsNotSadForSeven) {
+    Start();
+    Get<PetsInSlotsManager>().AddPetToSlot("room_moss", "mossling");
+    const Pet& pet = *Get<PetsManager>().GetPetByID("mossling");
+    for (PetDemand* demand : pet.Demands()) demand->SetPoints(demand->Settings().MaxPoints);
+    ASSERT_EQ(pet.MoodIdx(), 2);
+
+    // Seconds since it was fed, and its mood then: 2 happy, 1 calm, 0 sad. The time passes while the game is away.
+    const std::vector<std::pair<int, int>> moods = {{7140, 2}, {7800, 1}, {27000, 1}, {28000, 0}};
+    int passed = 0;
+    for (const auto& [seconds, mood] : moods) {
+        Run("blur\nclock +" + std::to_string(seconds - passed) + "\nfocus\nwait 0.1");
+        passed = seconds;
+        EXPECT_EQ(pet.MoodIdx(), mood) << seconds << " seconds after it was fed";
+    }
 }
 
 TEST_F(PetRulesTest, ARoomLevelThatCannotBePaidOpensAWindow) {

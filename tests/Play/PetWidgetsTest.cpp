@@ -1,13 +1,19 @@
+#include <algorithm>
+
+#include "Core/Pets/Model/PetDemand.h"
 #include "Core/Pets/PetsManager.h"
+#include "Core/Pets/Settings/DemandSettings.h"
 #include "Engine/Render/Graphics/Image.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Text/Label.h"
+#include "Engine/Widgets/Controls/Slider.h"
 #include "Game/PetWidgets/Map/MapViewController.h"
 #include "Game/PetWidgets/Presents/PresentPopup.h"
 #include "Game/PetWidgets/Presents/PresentPopupItem.h"
 #include "Game/PetWidgets/Presents/ShowReadyRewardPopupCommand.h"
 #include "Game/PetWidgets/Prestige/PrestigeRewardsPanel.h"
 #include "Game/PetWidgets/Status/PetStatusWidgetController.h"
+#include "Game/PetWidgets/Status/PetStatusWidgetDemands.h"
 #include "Game/PetWidgets/Status/PetStatusWidgetEvolutionSegment.h"
 #include "Game/Pets/Pages/MovablePet.h"
 #include "Game/Pets/Screen/PetsViewMediator.h"
@@ -68,16 +74,27 @@ TEST_F(PetWidgets, ThePrestigeRowFollowsTheListAndPaysIntoTheInbox) {
     const auto row = [] {
         return std::pair(CountOf(Shown<PrestigeRewardItemView>()), CountOf(Shown<EmptyItemView>()));
     };
+    // Beside the stars: the time until the next gift, or, with the row full, word that the gifts wait.
+    const auto countdown = [] {
+        const auto says = [](const std::string& text) {
+            return std::ranges::any_of(Shown<Label>(), [&](const Label* label) { return label->Text() == text; });
+        };
+        return std::pair(says("Next gift in"), says("Gifts are ready!"));
+    };
     rewards.SetRewards(2);
     Visit();
     Run("tap name:Prestige/Open\nwait 0.5");
     EXPECT_EQ(row(), std::pair(2, 3));
+    EXPECT_EQ(countdown(), std::pair(true, false));
 
     rewards.SetRewards(6);
     EXPECT_EQ(row(), std::pair(6, 0));
+    Run("wait 0.1");
+    EXPECT_EQ(countdown(), std::pair(false, true));
     rewards.SetRewards(4);
     Run("wait 0.1");
     EXPECT_EQ(row(), std::pair(4, 1));
+    EXPECT_EQ(countdown(), std::pair(true, false));
 
     const size_t inbox = State().inbox.size();
     Run("tap name:Rewards/Receive\nwait 2");
@@ -118,6 +135,24 @@ TEST_F(PetWidgets, TheStatusShowsThePetAsItWasThenFillsAndLeavesUnlessPaused) {
     widget.UnpauseHide();
     Run("wait 0.5");
     EXPECT_TRUE(Shown<Segment>().empty());
+}
+
+TEST_F(PetWidgets, TheStatusDemandBarSlidesAtAnEvenPace) {
+    auto& bar = *Scenes::Current().FindComponent<PetStatusWidgetDemands>(Search::IncludeInactive);
+    const Slider& slider = *bar.GetObject().GetComponent<Slider>();
+    PetDemand& demand = *Mossling().Demands().front();
+    demand.SetPoints(demand.Settings().MaxPoints * 0.2f);
+    bar.Reinitialize(Mossling().Demands());
+    demand.SetPoints(demand.Settings().MaxPoints * 0.8f);
+    bar.CreateProgressTweenSequence();
+
+    // The tweens' default ease, which takes a second (the bar's default) to move evenly.
+    std::vector<float> values;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        Run("wait 0.25");
+        values.push_back(slider.GetValue());
+    }
+    EXPECT_THAT(values, testing::Pointwise(testing::FloatNear(0.02f), std::vector{0.35f, 0.5f, 0.65f, 0.8f}));
 }
 
 TEST_F(PetWidgets, AWishGrantedAmongTheOrdersShowsItsPetForAMoment) {

@@ -129,6 +129,20 @@ TEST_F(PetsScreen, NothingIsChargedForAPetThatCannotMoveIn) {
     EXPECT_EQ(State().windows.size(), 1u);
 }
 
+TEST_F(PetsScreen, TheOffersAndThePrestigePanelTakeTurns) {
+    AdoptMossling();
+    const auto open = [] {
+        SceneObject& hud = *Scenes::Current().FindComponent<PetsView>()->GetObject().Find("HUD");
+        return std::pair(hud.Find("Offers")->ActiveInHierarchy(), hud.Find("Prestige/Rewards")->ActiveInHierarchy());
+    };
+    Run("tap name:Prestige/Open\nwait 1");
+    EXPECT_EQ(open(), std::pair(false, true));
+    Run("tap name:HUD/Adopt\nwait 1");
+    EXPECT_EQ(open(), std::pair(true, false));
+    Run("tap name:Prestige/Open\nwait 1");
+    EXPECT_EQ(open(), std::pair(false, true));
+}
+
 TEST_F(PetsScreen, ADoubleTapGrantsOneWishAndTheExcitedPetPaysOnce) {
     Put("flower_2", {3, 4});
     Put("flower_3", {2, 4});

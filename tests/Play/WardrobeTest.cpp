@@ -13,10 +13,12 @@
 #include "Engine/Text/Label.h"
 #include "Game/Customizations/CustomizationScrollController.h"
 #include "Game/Customizations/Gallery/PrestigeCounterView.h"
+#include "Game/Customizations/Page/CustomizationContainerModel.h"
 #include "Game/Customizations/Page/CustomizationContainerModelFactory.h"
 #include "Game/Customizations/Selection/ItemSlotView.h"
 #include "Game/Customizations/Selection/ToggleSpriteSwitcher.h"
 #include "Game/Rewards/RewardsManager.h"
+#include "RecycleScrollerUI/Snap/RecycleScrollerSnap.h"
 #include "Submodule/PetViews/Pet/PetView.h"
 #include "Submodule/PetsInSlots/PetsInSlotsManager.h"
 #include "Subsystem/AssetsManager/AssetsManager.h"
@@ -85,11 +87,36 @@ TEST_F(Wardrobe, APetThatMovedOutStillHasItsPage) {
         shown.emplace_back(room ? room->ID() : "", pet ? pet->PetID() : "");
     });
     Run("wait 1\ntap name:HUD/Collection\nwait 1\ntap name:Likeness\nwait 1");
-    EXPECT_THAT(shown, testing::Each(std::pair<std::string, std::string>("room_moss", "mossling")));
-    EXPECT_FALSE(shown.empty());
+    // Once as the carousel turns to the page, and once more by the scroller itself.
+    const std::pair<std::string, std::string> page("room_moss", "mossling");
+    EXPECT_THAT(shown, testing::ElementsAre(page, page));
     EXPECT_FALSE(Scenes::Current().FindComponents<PetView>().empty()) << "the pet is on its page";
     Run("tap name:Editor/Dress\nwait 1");
     Run("tap name:Editor/Done\nwait 1\ntap name:Page/Best\nwait 1\ntap name:Page/ToGallery");
+}
+
+TEST_F(Wardrobe, TheShownPageHearsOfWhatIsEquippedFromTheScrollerAsWellAsItself) {
+    Adopt();
+    Run("wait 1\ntap name:HUD/Collection\nwait 1\ntap name:Likeness\nwait 1");
+    auto& scroller = *Scenes::Current().FindComponent<CustomizationScrollController>();
+    auto& carousel = *scroller.GetObject().Find("Pages")->GetComponent<RecycleScrollerSnap>();
+    auto& page = *Cast<CustomizationContainerModel>(carousel.GetModel(0));
+    int dressed = 0;
+    int furnished = 0;
+    page.PetModel->OnSkinChanged.Add(&page, [&] { ++dressed; });
+    page.RoomModel->OnChanged.Add(&page, [&] { ++furnished; });
+
+    const auto equip = [](CustomizationsManager& manager, const std::string& wearerID, const std::string& itemID) {
+        CustomizationItem& item = *manager.GiveItem(itemID);
+        manager.EquipItem(wearerID, item.ItemType, item);
+    };
+    equip(Get<PetsCustomizationsManager>(), "mossling", "neck_bow");
+    equip(Get<RoomsCustomizationsManager>(), "room_moss", "rug_star");
+    EXPECT_EQ(std::pair(dressed, furnished), std::pair(2, 2));
+
+    Run("tap name:Page/ToGallery\nwait 1");
+    equip(Get<PetsCustomizationsManager>(), "mossling", "hat_crown");
+    EXPECT_EQ(dressed, 2) << "a hidden scroller has let its page go";
 }
 
 TEST_F(Wardrobe, AnItemsBorderIsTheLastInTheListThatItsPrestigeReaches) {

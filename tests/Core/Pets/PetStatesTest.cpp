@@ -118,6 +118,20 @@ TEST_F(PetStatesTest, APetThatFellAsleepUntouchedWakesWithAMagicalTimerAfterARes
     EXPECT_TRUE(Magic().IsStateActive("fox"));
 }
 
+TEST_F(PetStatesTest, ARestartLeavesARunningMagicalTimerAsItWas) {
+    Begin();
+    Adopt();
+    Pass(21);
+    Touch(PetStates::Magical);
+    ASSERT_EQ(MagicWait(), 40);
+    Pass(30);
+    Reload(5);
+    EXPECT_EQ(MagicWait(), 40) << "not started over";
+    EXPECT_FALSE(Magic().IsStateActive("fox"));
+    Pass(6);
+    EXPECT_TRUE(Magic().IsStateActive("fox")) << "the time before the restart and away counts";
+}
+
 TEST_F(PetStatesTest, ARefusedRewardIsNotShownButTheTouchCounts) {
     Begin();
     Adopt();

@@ -13,6 +13,8 @@
 
 namespace Fernhollow {
 
+// A collected pet can be dressed in the editor. Building its model from its collection entry, which is also where the
+// editor takes the pet from, makes the page and the editor agree on what it wears.
 Ref<CustomizationContainerModel> CustomizationContainerModelFactory::Create(const PetCustomizationData& data) const {
     const CustomizationContainerModel::Parts parts{_roomFactory.Create(_slotsManager.FindSlot(data.RoomID())),
                                                    _petFactory.Create(data.PetID()), data.Texts()};

@@ -60,6 +60,7 @@ void PrestigeRewardsPanel::UpdateTimer() {
 
     const bool running = _prestigeRewardsManager->CanGenerateRewards();
     _timer->SetActive(running);
+    if (_readyText) _readyText->SetActive(!running);
     if (_timer->ActiveInHierarchy()) _timerText->SetText(_prestigeRewardsManager->TimeLeft());
 }
 
@@ -110,7 +111,8 @@ DESCRIBE(PrestigeRewardsPanel) {
         .Field("_questionMarkButton", &PrestigeRewardsPanel::_questionMarkButton)
         .Field("_receiveAllRewardsButton", &PrestigeRewardsPanel::_receiveAllRewardsButton)
         .Field("_itemsContainer", &PrestigeRewardsPanel::_itemsContainer)
-        .Field("_timer", &PrestigeRewardsPanel::_timer);
+        .Field("_timer", &PrestigeRewardsPanel::_timer)
+        .Field("_readyText", &PrestigeRewardsPanel::_readyText);
 }
 
 }  // namespace Fernhollow

@@ -44,6 +44,8 @@ private:
     Weak<Button> _receiveAllRewardsButton;
     Weak<SceneObject> _itemsContainer;
     Weak<SceneObject> _timer;
+    /// Shown in the timer's place while the row is full and no gift is on its way.
+    Weak<SceneObject> _readyText;
     std::vector<Weak<PrestigeRewardItemView>> _prestigeItems;
     std::vector<Weak<EmptyItemView>> _emptyItems;
 };
