@@ -50,7 +50,7 @@ struct Ear final : IAudioDevice {
     std::vector<std::string> clips;
 };
 
-/// The game with an empty board. Its one hole is at (0, 0).
+/// The game with an empty board.
 class BoardTest : public PlayTest {
 protected:
     void SetUp() override {
@@ -71,6 +71,12 @@ protected:
     void Release() {
         Input::Current().PointerUp(Input::Current().PointerPosition());
         Player().Frames();
+    }
+
+    /// A new board has no holes; a stored one may keep one.
+    static void DigHole(Vec2Int cell) {
+        Cell(cell).Active = false;
+        Get<BoardsManager>().currentBoard->RefreshEmptyCells();
     }
 
     static EntityInstance* Selected() { return Get<MergeSelectionController>().SelectedItem(); }
@@ -158,6 +164,7 @@ TEST_F(BoardTest, DropsFollowTheRules) {
 }
 
 TEST_F(BoardTest, AnItemDroppedOnAHoleLandsBesideItAndOneDroppedOutsideGoesHome) {
+    DigHole({0, 0});
     Put("wood_1", {1, 0});
     const Ref<EntityInstance> item = Put("flower_1", {2, 2});
     Run("drag cell:2,2 cell:0,0");
@@ -171,6 +178,7 @@ TEST_F(BoardTest, AnItemDroppedOnAHoleLandsBesideItAndOneDroppedOutsideGoesHome)
 
 TEST_F(BoardTest, WhatLiesInAHoleIsOutOfPlay) {
     // A damaged save can leave an item in a hole; neither its twin nor anything else may reach it there.
+    DigHole({0, 0});
     for (const char* dragged : {"flower_1", "bake_1"}) {
         ClearBoard();
         Put("wood_1", {1, 0});
