@@ -8,6 +8,8 @@
 #include "Core/Merge/Items/MergeItemBaseBehaviour.h"
 #include "Core/Merge/Selection/MergeScreenModel.h"
 #include "Core/Merge/Selling/MergeSellItemsManager.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/IAudioDevice.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scenes.h"
@@ -36,7 +38,19 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The game with an empty board. Its one hole is at (0, 0).
+/// Hears which clips are played.
+struct Ear final : IAudioDevice {
+    Voice Play(const AudioClip& clip, bool, float) override {
+        clips.push_back(clip.file);
+        return clips.size();
+    }
+    void SetGain(Voice, float) override {}
+    void Stop(Voice) override {}
+
+    std::vector<std::string> clips;
+};
+
+/// The game with an empty board.
 class BoardTest : public PlayTest {
 protected:
     void SetUp() override {
@@ -57,6 +71,12 @@ protected:
     void Release() {
         Input::Current().PointerUp(Input::Current().PointerPosition());
         Player().Frames();
+    }
+
+    /// A new board has no holes; a stored one may keep one.
+    static void DigHole(Vec2Int cell) {
+        Cell(cell).Active = false;
+        Get<BoardsManager>().currentBoard->RefreshEmptyCells();
     }
 
     static EntityInstance* Selected() { return Get<MergeSelectionController>().SelectedItem(); }
@@ -144,6 +164,7 @@ TEST_F(BoardTest, DropsFollowTheRules) {
 }
 
 TEST_F(BoardTest, AnItemDroppedOnAHoleLandsBesideItAndOneDroppedOutsideGoesHome) {
+    DigHole({0, 0});
     Put("wood_1", {1, 0});
     const Ref<EntityInstance> item = Put("flower_1", {2, 2});
     Run("drag cell:2,2 cell:0,0");
@@ -157,6 +178,7 @@ TEST_F(BoardTest, AnItemDroppedOnAHoleLandsBesideItAndOneDroppedOutsideGoesHome)
 
 TEST_F(BoardTest, WhatLiesInAHoleIsOutOfPlay) {
     // A damaged save can leave an item in a hole; neither its twin nor anything else may reach it there.
+    DigHole({0, 0});
     for (const char* dragged : {"flower_1", "bake_1"}) {
         ClearBoard();
         Put("wood_1", {1, 0});
@@ -166,6 +188,18 @@ TEST_F(BoardTest, WhatLiesInAHoleIsOutOfPlay) {
         EXPECT_EQ((Names{NameAt({0, 0}), NameAt({0, 1}), NameAt({2, 2})}), (Names{"flower_1", dragged, ""})) << dragged;
         TakeErrors();
     }
+}
+
+TEST_F(BoardTest, DropsAreSilentAndATapIsHeard) {
+    const auto ear = New<Ear>();
+    IAudioDevice::Use(ear);
+    Put("flower_1", {2, 2});
+    Put("bake_1", {4, 4});
+    // Onto an empty cell, onto another item, and outside the board.
+    Run("drag cell:2,2 cell:3,3\ndrag cell:3,3 cell:4,4\ndrag cell:4,4 at:540,1700\nwait 1");
+    EXPECT_THAT(ear->clips, IsEmpty());
+    Run("tap cell:4,4\nwait 0.5");
+    EXPECT_THAT(ear->clips, ElementsAre(testing::HasSubstr("tap")));
 }
 
 TEST_F(BoardTest, ASplitToolWithChargesLeftDoesNotBringItsTargetBack) {

@@ -1,6 +1,11 @@
+#include "Core/Merge/Board/Board.h"
+#include "Core/Merge/Board/BoardCell.h"
+#include "Core/Merge/Board/BoardsManager.h"
 #include "Core/Merge/Rewards/RewardsQueueManager.h"
 #include "Engine/Render/Graphics/Image.h"
+#include "Engine/Text/Label.h"
 #include "Game/ChainInfo/MergeChainCellView.h"
+#include "Game/ChainInfo/Sections/MergeContainerChainController.h"
 #include "Game/ChainInfo/Sections/MergeSourceChainController.h"
 #include "Game/Shop/Items/MergeItemsShopManager.h"
 #include "Game/Shop/Items/MergeItemsShopSlot.h"
@@ -83,31 +88,65 @@ TEST_F(ChainWindowTest, APriceLeadsToTheShopFromEitherWindow) {
     }
 }
 
-TEST_F(ChainWindowTest, AChestShowsEveryDropWithItsChanceAndItsCellsReopenTheWindow) {
+TEST_F(ChainWindowTest, AChestListsItsDropsWhereverItsWindowOpens) {
+    // What it gives, as a generator's list: "-" for a cell without its frame, ">" for an arrow.
     const auto gives = [] {
         std::string text;
-        for (const auto* cell :
-             Window().Find("Panel/Body/Container/Gives")->GetComponentsInChildren<MergeChainCellView>())
+        const SceneObject& list = *Window().Find("Panel/Body/Generator/Makes");
+        for (const auto* cell : list.GetComponentsInChildren<MergeChainCellView>())
+            text += cell->Data().Entity->ID + (cell->Data().NeedBg ? "" : "-") + (cell->Data().NeedArrow ? ">" : " ");
+        return text;
+    };
+    const std::string drops = "basket_1>coin_1>coin_2>energy_1>oven_1 ";
+
+    // The market's (i) gives the model alone.
+    Get<UIManager>().Show(MergeWindowType::MERGE_CHAIN_SHOP_WINDOW, &Model("chest_1"));
+    Run("wait 0.5");
+    EXPECT_EQ(gives(), drops);
+    Get<UIManager>().CloseAllWindows(true);
+
+    // On a full board a chest stays to be tapped.
+    Put("chest_1", {3, 4});
+    const OrderedSet<BoardCell*>& empty = Get<BoardsManager>().currentBoard->EmptyCells;
+    for (BoardCell* cell : std::vector(empty.begin(), empty.end())) Put("wood_1", cell->pos);
+    Run("wait 0.1\ntap cell:3,4\ntap name:ItemPanel/Heading/Info\nwait 0.5");
+    ASSERT_EQ(State().windows, Names{"MergeChainWindow"});
+    EXPECT_EQ(gives(), drops);
+    EXPECT_EQ(Window().GetComponentInChildren<MergeContainerChainController>(Search::IncludeInactive), nullptr);
+}
+
+TEST_F(ChainWindowTest, AContainerSectionShowsAGeneratorsUsesAndChancesAndItsCellsReopenTheWindow) {
+    SceneObject& section = Spawn(R"(
+        use: chain/section
+        components:
+          MergeContainerChainController: { _content: ., _gridAlignHelper: ., _description: ./Header/Note,
+                                           _secondGrid: ./Chain, _secondContainer: ./Chain })");
+    auto& controller = *section.GetComponent<MergeChainControllerBase>();
+    const auto gives = [&section] {
+        const SceneObject& note = *section.Find("Header/Note");
+        std::string text = note.ActiveSelf() ? note.GetComponent<Label>()->Text() + ": " : "";
+        for (const auto* cell : section.GetComponentsInChildren<MergeChainCellView>())
             text += cell->Data().Entity->ID + (cell->Data().Text.empty() ? "" : " " + cell->Data().Text) + ", ";
         return text;
     };
-    const std::pair<std::string, std::string> cases[] = {
-        {"chest_3",
-         "bench_1 10%, bush_1 10%, coin_3 24%, crystal_2 12%, energy_3 14%, hatchet_1 3%, sewbox_1 12%, tackle_1 12%, "
-         "wand_1 3%, chest_1, "},
-        {"parcel_1", "basket_1 16%, bench_1 16%, bush_1 16%, oven_1 16%, sewbox_1 16%, tackle_1 16%, coin_2, "},
+    // Only a board item has uses, and only a generator's list is read: a chest, which is a dropper, gives none.
+    EntityInstance& parcel = Put("parcel_1", {3, 4});
+    const std::tuple<const char*, IModel*, std::string> cases[] = {
+        {"parcel on the board", &parcel,
+         "Количество использований - <b>4</b>: basket_1 16%, bench_1 16%, bush_1 16%, oven_1 16%, sewbox_1 16%, "
+         "tackle_1 16%, "},
+        {"parcel's model", &Model("parcel_1"), ""},
+        {"chest on the board", &Put("chest_1", {5, 5}), ""},
     };
-    for (const auto& [chest, outcome] : cases) {
-        ClearBoard();
-        if (!State().windows.empty()) Run("tap name:MergeChainWindow/Panel/Close\nwait 0.5");
-        // A chest on a board with room to spare spills before it can be tapped.
-        Get<UIManager>().Show(MergeWindowType::MERGE_CHAIN_WINDOW, &Put(chest, {3, 4}));
-        Run("wait 0.5");
-        EXPECT_EQ(gives(), outcome) << chest;
+    for (const auto& [name, item, outcome] : cases) {
+        controller.SetData(item);
+        EXPECT_EQ(gives(), outcome) << name;
     }
 
-    const auto cells = Window().Find("Panel/Body/Container/Gives")->GetComponentsInChildren<MergeChainCellView>();
+    controller.SetData(&parcel);
+    const auto cells = section.GetComponentsInChildren<MergeChainCellView>();
     ASSERT_FALSE(cells.empty());
+    Open("wand_1");
     cells.front()->Data().OnInfoClick(Model("book_1"));
     Run("wait 1");
     ASSERT_EQ(State().windows, Names{"MergeChainWindow"});

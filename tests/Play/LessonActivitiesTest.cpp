@@ -121,8 +121,26 @@ TEST_F(LessonActivitiesTest, ARechargingGeneratorsLessonEndsWithItsTimer) {
     ASSERT_TRUE(State().tutorial);
 
     basket.GetBehaviour<MergeItemSpawnerCooldownBehaviour>()->SkipTimer();
+    Run("wait 0.5");
     EXPECT_FALSE(Get<TutorialsManager>().IsActiveTutorial());
-    Run("wait 0.5\ndrag cell:2,4 cell:3,4");
+    Run("drag cell:2,4 cell:3,4");
+    EXPECT_EQ(NameAt({3, 4}), "flower_2");
+}
+
+TEST_F(LessonActivitiesTest, ARechargeThatEndsAfterTheGeneratorListensAgainStillEndsItsLesson) {
+    // The first step gives nothing, so the generator starts the next on the same timer and hears its end after the
+    // lesson does.
+    auto& steps = EntityModel::ByName().At("basket_2")->GetSettings<MergeItemSpawnerCooldownSettings>()->spawnSteps;
+    steps = {{.cooldown = 30}, {.cooldown = 30, .addAmount = 10}};
+    EntityInstance& basket = TeachAtAnEmptyBasket();
+    ASSERT_TRUE(State().tutorial);
+
+    Run("clock +31\nwait 1");
+    EXPECT_TRUE(State().tutorial);
+    Run("clock +31\nwait 1");
+    EXPECT_EQ(basket.GetBaseBehaviour<GeneratorBehaviour>()->Amount, 10);
+    EXPECT_FALSE(State().tutorial);
+    Run("drag cell:2,4 cell:3,4");
     EXPECT_EQ(NameAt({3, 4}), "flower_2");
 }
 

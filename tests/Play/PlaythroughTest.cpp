@@ -28,6 +28,10 @@ TEST_F(PlaythroughTest, APlayerWithNothingToPlaySaysThatItIsStuck) {
 TEST_F(LongPlaythroughTest, ABoardFullOfWhatNobodyWantsIsNoDeadEnd) {
     Start();
     Run("play level 2");
+    // Goods could be merged or handed in to make room; they go too, so that only the bag is left for it.
+    for (const Drive::Piece* piece : Drive::FreePieces()) {
+        if (Drive::IsGoods(*piece)) Put("pond_7", piece->FindCell()->pos);
+    }
     Put("sewbox_1", Drive::CurrentBoard().EmptyCells[0]->pos);
     while (Drive::Room() > 0) Put("pond_7", Drive::CurrentBoard().EmptyCells[0]->pos);
     Run("play level 3");

@@ -37,9 +37,12 @@ TEST_P(ScreenShapesTest, TheBoardScreenLeavesNoWideBandOfEmptySky) {
     const Rect board = On("Board/Frame");
     const Rect bar = On("HUD/BottomMerge/BagButton");
 
-    EXPECT_LT(hud.min.y - orders.max.y, Height() * 0.1f);
-    EXPECT_LT(orders.min.y - board.max.y, Height() * 0.1f);
-    EXPECT_LT(board.min.y - bar.max.y, Height() * 0.1f);
+    // What the screen's height leaves is shared between these bands, so that none stands out: on a 9:19.5 phone each
+    // is about 65 pixels, under 6 % of its height.
+    const float band = Height() * 0.06f;
+    EXPECT_LT(hud.min.y - orders.max.y, band);
+    EXPECT_LT(orders.min.y - board.max.y, band);
+    EXPECT_LT(board.min.y - bar.max.y, band);
     EXPECT_GE(orders.min.y, board.max.y);
     EXPECT_GE(board.min.y, bar.max.y);
     EXPECT_GE(board.min.x, 0);

@@ -54,10 +54,10 @@ void MergeInfoWindowController::SetData(IModel* item) {
     const MultiEnum& type = isCollectable ? MergeChainType::RESOURCE : settings->chain->ChainType();
     if (type == MergeChainType::DEFAULT) {
         Show(*model, {.chain = model, .source = model});
-    } else if (type == MergeChainType::GENERATOR || (type == MergeChainType::CONTAINER && !_containerController)) {
+    } else if (type == MergeChainType::GENERATOR || type == MergeChainType::CONTAINER) {
+        // The generator's section reads a dropper's list as well as a generator's, and from the model alone, so a
+        // chest tells what it gives wherever its window is opened.
         Show(*model, {.source = model, .generator = item});
-    } else if (type == MergeChainType::CONTAINER) {
-        Show(*model, {.source = model, .container = item});
     } else if (type == MergeChainType::RESOURCE) {
         Show(*model, {.resource = item});
     } else if (type == MergeChainType::BOOSTER) {
@@ -73,7 +73,6 @@ void MergeInfoWindowController::Show(const EntityModel& model, const Sections& s
     _defaultController->SetData(sections.chain);
     _srcController->SetData(sections.source);
     _generatorController->SetData(sections.generator);
-    if (_containerController) _containerController->SetData(sections.container);
     _resourceController->SetData(sections.resource);
     _boosterChainController->SetData(sections.booster);
 }
@@ -120,7 +119,6 @@ DESCRIBE(MergeInfoWindowController) {
         .Field("_defaultController", &Self::_defaultController)
         .Field("_srcController", &Self::_srcController)
         .Field("_generatorController", &Self::_generatorController)
-        .Field("_containerController", &Self::_containerController)
         .Field("_resourceController", &Self::_resourceController)
         .Field("_boosterChainController", &Self::_boosterChainController)
         .Field("_boardItem", &Self::_boardItem)

@@ -39,7 +39,6 @@ private:
         IModel* chain = nullptr;
         IModel* source = nullptr;
         IModel* generator = nullptr;
-        IModel* container = nullptr;
         IModel* resource = nullptr;
         IModel* booster = nullptr;
     };
@@ -66,8 +65,6 @@ private:
     Weak<MergeChainControllerBase> _defaultController;
     Weak<MergeChainControllerBase> _srcController;
     Weak<MergeChainControllerBase> _generatorController;
-    /// Where chests go. A window without one shows them as generators.
-    Weak<MergeChainControllerBase> _containerController;
     Weak<MergeChainControllerBase> _resourceController;
     Weak<MergeChainControllerBase> _boosterChainController;
     /// Each of these may be left out; the other two sit inside the first.

@@ -5,6 +5,7 @@
 #include "General/Tutorials/Activities/TargetUIActivity.h"
 #include "General/Tutorials/Overlay/TutorialArrowView.h"
 #include "General/Tutorials/Overlay/TutorialHoleView.h"
+#include "General/Tutorials/Overlay/TutorialTextTooltip.h"
 #include "General/Tutorials/Overlay/TutorialViewController.h"
 #include "General/Tutorials/Targets/TutorialUITargetsManager.h"
 #include "General/Tutorials/Targets/UITargetSelectable.h"
@@ -63,6 +64,22 @@ TEST_F(OverlayTest, AnyTapContinuesOnlyWhenAskedForAndAfterTheDelay) {
     EXPECT_TRUE(_overlay->HelpText->ActiveInHierarchy());
     TapScreen();
     EXPECT_EQ(_reports, 1);
+}
+
+TEST_F(OverlayTest, TheHintGoesIntoItsBubbleAndStillShowsInALaterStepWithoutOne) {
+    SceneObject& hint = *_overlay->HelpText;
+    _settings->ContinueByAnyClick = true;
+    _settings->NeedTooltip = true;
+    _settings->TooltipText = Term("tutorial/continue");
+    Begin(*_settings);
+    RunFor(6);
+    EXPECT_TRUE(hint.ActiveInHierarchy());
+    EXPECT_EQ(hint.Parent(), &_overlay->TextTooltip->GetObject());
+
+    _settings->NeedTooltip = false;
+    Begin(*_settings);
+    RunFor(6);
+    EXPECT_TRUE(hint.ActiveInHierarchy());
 }
 
 TEST_F(OverlayTest, TheHoleSpansTwoTargetsAndTheHandKeepsDraggingWhenOneVanishes) {

@@ -16,6 +16,8 @@ namespace Fernhollow {
 
 void TutorialViewController::WhenWoken() {
     Root->SetActive(false);
+    _helpTextHome = HelpText->Parent();
+    _helpTextIndex = HelpText->SiblingIndex();
     Button->OnClick.Add(this, &TutorialViewController::OnClick);
 }
 
@@ -90,6 +92,13 @@ void TutorialViewController::HideHelpText() {
     HelpText->SetActive(false);
 }
 
+/// A bubble that is switched off would hide it from a later step that shows none.
+void TutorialViewController::BringHelpTextHome() {
+    if (!_helpTextHome || HelpText->Parent() == _helpTextHome.Get()) return;
+    HelpText->SetParent(_helpTextHome, false);
+    HelpText->SetSiblingIndex(_helpTextIndex);
+}
+
 Routine TutorialViewController::ShowTooltip() {
     if (!ShowsInstantly()) co_await Seconds(ShowAnimation->Duration() / 2);
     SceneObject* anchor = TooltipAnchors.At(_settings->TooltipPosition);
@@ -141,6 +150,7 @@ void TutorialViewController::Reset() {
     StopAllRoutines(*this);
     if (HideAnimation) HideAnimation->OnComplete.RemoveAll(this);
     HideHelpText();
+    BringHelpTextHome();
     TextTooltip->Stop();
     AvatarTextTooltip->Stop();
     Selectable->raycastTarget = false;

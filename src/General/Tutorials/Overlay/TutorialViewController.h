@@ -65,6 +65,7 @@ private:
     Routine ShowHelpTextLater();
     SceneObject& ShownTooltip() const;
     void HideHelpText();
+    void BringHelpTextHome();
     Routine ShowTooltip();
     void Mount(const std::vector<Ref<SceneObject>>& templates, SceneObject& parent);
     void Reset();
@@ -73,6 +74,9 @@ private:
     Weak<TutorialViewActivity> _activity;
     Ref<const TutorialViewActivitySettings> _settings;
     std::vector<Weak<SceneObject>> _mounted;
+    /// Where the help text lives while no bubble holds it.
+    Weak<SceneObject> _helpTextHome;
+    int _helpTextIndex = 0;
     /// In frame time, which no change of the device's clock can turn back.
     std::optional<float> _showTime;
 };

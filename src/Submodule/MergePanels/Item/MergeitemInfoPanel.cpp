@@ -55,6 +55,7 @@ void MergeitemInfoPanel::WhenWoken() {
 
 void MergeitemInfoPanel::ForEachItemEvent(auto visit) {
     if (!_currentItem) return;
+    // A tap, a cover that goes and a refill that starts change the state too; hearing them keeps it from going stale.
     visit(MergeItemBaseBehaviour::Of(*_currentItem).OnClick);
     visit(MergeItemBaseBehaviour::Of(*_currentItem).OnCoversUpdate);
     if (auto* refill = _currentItem->GetBehaviour<MergeItemDropperCooldownBehaviour>()) visit(refill->OnTimerStart);

@@ -23,6 +23,7 @@ void SpawnerCooldownActivity::Start() {
 
 void SpawnerCooldownActivity::End() {
     _lossWatch.Stop();
+    _outcomeRead.Stop();
     if (_recharge) _recharge->OnComplete.Remove(this, &SpawnerCooldownActivity::HandleRechargeComplete);
     _dragInput.Enable();
 }
@@ -38,9 +39,16 @@ bool SpawnerCooldownActivity::IsRecharging() const {
     return recharge && recharge->cooldown && recharge->cooldown->IsActive() && recharge->Spawner->Amount == 0;
 }
 
-/// The generator listens to its timer first, so the step's charges are counted by now. A step that adds none starts
-/// the same timer again, and the player waits on.
+/// The generator listens to the timer again after each step, and from then on hears its end after this activity. So
+/// the outcome is read once the frame has passed: by then the step's charges are counted, and a step that added none
+/// has started the same timer again, for the player to wait on.
 void SpawnerCooldownActivity::HandleRechargeComplete() {
+    _outcomeRead.Stop();
+    _outcomeRead = SkipUnlessRecharging();
+}
+
+Task<> SpawnerCooldownActivity::SkipUnlessRecharging() {
+    co_await NextFrame();
     if (!IsRecharging()) SkipChain();
 }
 

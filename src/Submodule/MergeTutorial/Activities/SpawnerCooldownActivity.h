@@ -24,6 +24,7 @@ private:
     bool IsLost() const;
     bool IsRecharging() const;
     void HandleRechargeComplete();
+    Task<> SkipUnlessRecharging();
     Task<> SkipWhenLost();
     void SkipChain();
 
@@ -33,6 +34,7 @@ private:
     Ref<EntityInstance> _generator;
     Weak<Timer> _recharge;
     Task<> _lossWatch;
+    Task<> _outcomeRead;
 };
 
 class SpawnerCooldownActivitySettings final : public ActivitySettingsFor<SpawnerCooldownActivity> {

@@ -23,6 +23,7 @@ void Show(SceneObject* mark, bool shown) {
 /// A timer also runs while charges are left, but then the player need not wait for it.
 bool IsWaitingForTimer(const EntityInstance& item) {
     if (const auto* blocker = item.GetBehaviour<MergeItemSpawnerBlockerBehaviour>()) {
+        // Once its lock is open the generator is an ordinary one, and its empty recharge is shown as any other is.
         if (blocker->status != MergeItemSpawnerBlockerStatus::Opened) {
             return blocker->status == MergeItemSpawnerBlockerStatus::Opening;
         }
