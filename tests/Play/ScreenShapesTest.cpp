@@ -179,5 +179,21 @@ INSTANTIATE_TEST_SUITE_P(
         return fmt::format("{}x{}{}", shape.x, shape.y, std::get<1>(info.param).name);
     });
 
+/// A desktop window on its side, wider than the village's land.
+class WideWindowMapTest : public LateSaveTest {
+protected:
+    WideWindowMapTest() { options.windowSize = {1600, 900}; }
+};
+
+TEST_F(WideWindowMapTest, TheMapZoomsInUntilItsLandCoversTheWindow) {
+    Start();
+    Run("wait 2\ntap name:MapButton\nwait 2\ntap name:BuildingWindow/Close\nwait 1\ntap name:Village/Bakery\nwait 1");
+    const Rect land = Drive::Sight::ScreenRectOf(*Drive::Sight::Named("Village/Ground").at(0));
+    // To within rounding, which shows no gap.
+    EXPECT_LE(land.min.x, 0.5f);
+    EXPECT_GE(land.max.x, 1599.5f);
+    EXPECT_EQ(Drive::Sight::Named("WindowHolder/BuildingWindow").size(), 1);
+}
+
 }  // namespace
 }  // namespace Fernhollow

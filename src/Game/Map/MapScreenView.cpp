@@ -103,6 +103,7 @@ void MapScreenView::WhenWoken() {
     _window->OnDialogsClick.Add(this, &MapScreenView::HandleDialogClicked);
     _looseFocusButton->OnClick.Add(this, &MapScreenView::HandleFocusLost);
     _leastScale = _scroll->minScale;
+    _mostScale = _scroll->maxScale;
     // The south end then looks as it does when the map goes to the wagon.
     _scroll->SetScale(_defaultScaleFactor);
     // The viewport widens with the window, so its size is watched rather than read once.
@@ -185,6 +186,7 @@ void MapScreenView::KeepLandCovering() {
     if (land.x <= 0 || land.y <= 0) return;
     const Vec2 cover = _scroll->Viewport().Size() / land;
     _scroll->minScale = std::max({_leastScale, cover.x, cover.y});
+    _scroll->maxScale = std::max(_mostScale, _scroll->minScale);
     if (_scroll->Content().Scale().x < _scroll->minScale) _scroll->SetScale(_scroll->minScale);
 }
 

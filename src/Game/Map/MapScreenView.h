@@ -90,8 +90,9 @@ private:
     float _particlesShapeMult = 1;
     float _buildScaleFactor = 1;
     float _defaultScaleFactor = 1;
-    /// The scroll view's own lower limit, which a wide window raises.
+    /// The scroll view's own limits, which a wide window raises.
     float _leastScale = 1;
+    float _mostScale = 1;
 
     Weak<UIBlocker> _uiBlocker;
     Weak<UIManager> _uiManager;

@@ -22,7 +22,8 @@ float PinchDistance() {
 }  // namespace
 
 void ScrollRectWithZoom::SetScale(float scale) {
-    Content().SetScale(std::clamp(scale, minScale, maxScale));
+    // Unlike std::clamp, this stays defined while a screen moves one limit past the other.
+    Content().SetScale(std::min(std::max(scale, minScale), maxScale));
 }
 
 void ScrollRectWithZoom::OnBeginDrag(const PointerEvent& event) {
