@@ -157,9 +157,9 @@ void MapScreenView::FocusOnBuilding(const std::string& id, float scale, bool ins
 void MapScreenView::AimAt(const BuildingController& building, float scale) {
     SceneObject& village = _scroll->Content();
     const SceneObject& view = *village.Parent();
+    _aim->SetPosition(building.FocusPoint->Position());
     const Vec2 focus = village.InverseTransformPoint(building.FocusPoint->Position());
-    _aim->SetPosition(village.TransformPoint(focus));
-    // Heights in the view's space, with the village's pivot at 0.
+    // Heights in the view's space. The village rests at the height of its pivot.
     const Rect land = village.LocalRect();
     const Span sight{view.LocalRect().min.y, view.LocalRect().max.y};
     if ((land.max.y - land.min.y) * scale <= sight.high - sight.low) return;
