@@ -160,8 +160,16 @@ TEST_P(MapOpeningTest, NoPlateLiesUnderTheCloudsOrTheButtons) {
         if (plate.max.y <= view.min.y + slack || plate.min.y >= view.max.y - slack) continue;
         EXPECT_GE(plate.min.y, buttons - slack) << building;
         EXPECT_LE(plate.max.y, clouds + slack) << building;
-        EXPECT_GE(plate.min.x, -slack) << building;
-        EXPECT_LE(plate.max.x, view.max.x + slack) << building;
+        // Nor is it, or the hammer and the mark that say its step can be paid, cut at the sides.
+        Rect whole = plate;
+        for (const char* part : {"Ticker/Plate/Ready/Hammer", "Ticker/Plate/Badge/Back"}) {
+            for (const SceneObject* each : Drive::Sight::Named(fmt::format("{}/{}", building, part))) {
+                const Rect rect = Drive::Sight::ScreenRectOf(*each);
+                whole = whole.Including(rect.min).Including(rect.max);
+            }
+        }
+        EXPECT_GE(whole.min.x, -slack) << building;
+        EXPECT_LE(whole.max.x, view.max.x + slack) << building;
     }
     // A wider screen shows more land at the same zoom, not the same land closer: a plot is as large as on a phone.
     const Rect plot = On("Village/Wagon");
