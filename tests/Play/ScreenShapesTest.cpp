@@ -64,9 +64,9 @@ TEST_P(ScreenShapesTest, ABuildingsWindowShowsWholeBetweenTheCloudsAndTheButtons
         EXPECT_GE(window.min.y, buttons.max.y) << building;
         EXPECT_LE(ribbon.max.y, clouds.min.y) << building;
         EXPECT_TRUE(screen.Contains(window.min) && screen.Contains(window.max)) << building;
-        // However far the village is zoomed, it covers the screen's width.
-        EXPECT_LE(On("Map/View/Village").min.x, 0);
-        EXPECT_GE(On("Map/View/Village").max.x, screen.max.x);
+        // However far the village is zoomed, its land covers the screen's width.
+        EXPECT_LE(On("Map/View/Village/Ground").min.x, 0);
+        EXPECT_GE(On("Map/View/Village/Ground").max.x, screen.max.x);
         Run("tap name:BuildingWindow/Close\nwait 1");
     }
 }
@@ -81,8 +81,130 @@ TEST_P(ScreenShapesTest, WithNothingToPayForTheVillageOpensAtItsSouthEnd) {
     EXPECT_GE(plate.min.x, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ScreenShapesTest, testing::Values(Vec2Int(540, 960), Vec2Int(540, 1170), Vec2Int(768, 1024)),
+const auto Shapes = testing::Values(Vec2Int(540, 960), Vec2Int(540, 1170), Vec2Int(768, 1024));
+
+INSTANTIATE_TEST_SUITE_P(, ScreenShapesTest, Shapes,
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+/// How the player comes to the map.
+struct Opening {
+    const char* name;
+    /// A new game at this level, with the map open and these coins; 0 for the late save.
+    int level = 0;
+    int coins = 0;
+    /// On the late save: the player at level 12 with the fountain finished, so that the map goes to the mill.
+    bool fountainFinished = false;
+
+    friend void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.name; }
+};
+
+/// The map as it opens, on each shape, for new games at several levels and for the late save.
+class MapOpeningTest : public LateSaveTest, public testing::WithParamInterface<std::tuple<Vec2Int, Opening>> {
+protected:
+    MapOpeningTest() {
+        options.windowSize = std::get<0>(GetParam());
+        const Opening& opening = std::get<1>(GetParam());
+        if (opening.level > 0) {
+            StartNewGame(opening.level, opening.coins);
+        } else if (opening.fountainFinished) {
+            Replace("GameResourcesSaveData.json", R"("level":9)", R"("level":12)");
+            Replace("BuildingsSaveData.json", R"("Building/04_Fountain","Level":2)",
+                    R"("Building/04_Fountain","Level":3)");
+        }
+    }
+
+    void StartNewGame(int level, int coins) {
+        withTutorials = false;
+        std::filesystem::remove_all(SaveFolder());
+        Write("Metadata.json", Files::Read(LateSave() / "Metadata.json"));
+        Write("GameResourcesSaveData.json",
+              fmt::format(
+                  R"({{"__type":"Fernhollow.General.GameResources.GameResourcesSaveData","resourceSaves":{{)"
+                  R"("Coins":{{"__type":"Fernhollow.General.GameResources.AccumulatedResource+Save","amount":{}}},)"
+                  R"("Experience":{{"__type":"Fernhollow.General.GameResources.ExperienceResource+Save",)"
+                  R"("experience":0,"level":{}}}}}}})",
+                  coins, level));
+        Write("LevelRewardsSave.json",
+              fmt::format(R"({{"__type":"Fernhollow.Game.Levels.LevelRewardsSave","rewardedLevel":{}}})", level));
+        Write("MechanicsStatusesSaveData.json",
+              R"({"__type":"Fernhollow.Subsystem.MechanicNotifications.MechanicsStatusesSaveData",)"
+              R"("mechanicsStatus":{"MapButton":2,"MapWindow":2}})");
+    }
+    void Write(const std::string& file, const std::string& text) { Files::WriteAtomically(SaveFolder() / file, text); }
+    void Replace(const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = Files::Read(SaveFolder() / file);
+        text.replace(text.find(from), from.size(), to);
+        Write(file, text);
+    }
+
+    /// In pixels from the bottom left: the ticker where it shows, or else the name under the building.
+    static Rect PlateOf(const std::string& building) {
+        const auto tickers = Drive::Sight::Named(building + "/Ticker/Plate");
+        const auto names = Drive::Sight::Named(building + "/NamePlate");
+        if (tickers.size() + names.size() == 0) throw std::runtime_error(building + " has no plate on the screen");
+        return Drive::Sight::ScreenRectOf(*(tickers.empty() ? names : tickers).front());
+    }
+    static Rect On(const std::string& pathEnd) {
+        return Drive::Sight::ScreenRectOf(*Drive::Sight::Named(pathEnd).at(0));
+    }
+};
+
+TEST_P(MapOpeningTest, NoPlateLiesUnderTheCloudsOrTheButtons) {
+    Start();
+    Run("wait 2\ntap name:MapButton\nwait 2");
+    const Rect view = On("Map/View");
+    const float clouds = On("Map/Clouds").min.y;
+    const float buttons = On("BottomMap/CollectionsButton").max.y;
+    // Half a unit either way is rounding, not a plate under something.
+    const float slack = Drive::Sight::PixelsPerUnit() / 2;
+
+    for (const char* building : {"Wagon", "Shelter", "Bakery", "Fountain", "Mill", "Greenhouse"}) {
+        const Rect plate = PlateOf(fmt::format("Village/{}", building));
+        if (plate.max.y <= view.min.y + slack || plate.min.y >= view.max.y - slack) continue;
+        EXPECT_GE(plate.min.y, buttons - slack) << building;
+        EXPECT_LE(plate.max.y, clouds + slack) << building;
+        // Nor is it, or the hammer and the mark that say its step can be paid, cut at the sides.
+        Rect whole = plate;
+        for (const char* part : {"Ticker/Plate/Ready/Hammer", "Ticker/Plate/Badge/Back"}) {
+            for (const SceneObject* each : Drive::Sight::Named(fmt::format("{}/{}", building, part))) {
+                const Rect rect = Drive::Sight::ScreenRectOf(*each);
+                whole = whole.Including(rect.min).Including(rect.max);
+            }
+        }
+        EXPECT_GE(whole.min.x, -slack) << building;
+        EXPECT_LE(whole.max.x, view.max.x + slack) << building;
+    }
+    // A wider screen shows more land at the same zoom, not the same land closer: a plot is as large as on a phone.
+    const Rect plot = On("Village/Wagon");
+    EXPECT_LE(plot.Height() / Drive::Sight::PixelsPerUnit(), 340 * 1.08f + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MapOpeningTest,
+    testing::Combine(Shapes, testing::Values(Opening{"NewGameWithTheWagonToBuy", 1, 60}, Opening{"NewGameAtLevel2", 2},
+                                             Opening{"NewGameAtLevel5", 5}, Opening{"NewGameAtLevel10", 10},
+                                             Opening{"NewGameAtLevel12WithCoins", 12, 2000}, Opening{"LateSave"},
+                                             Opening{"LateSaveAtTheMill", 0, 0, true})),
+    [](const auto& info) {
+        const Vec2Int shape = std::get<0>(info.param);
+        return fmt::format("{}x{}{}", shape.x, shape.y, std::get<1>(info.param).name);
+    });
+
+/// A desktop window on its side, wider than the village's land.
+class WideWindowMapTest : public LateSaveTest {
+protected:
+    WideWindowMapTest() { options.windowSize = {1600, 900}; }
+};
+
+TEST_F(WideWindowMapTest, TheMapZoomsInUntilItsLandCoversTheWindow) {
+    Start();
+    Run("wait 2\ntap name:MapButton\nwait 2\ntap name:BuildingWindow/Close\nwait 1\ntap name:Village/Bakery\nwait 1");
+    const Rect land = Drive::Sight::ScreenRectOf(*Drive::Sight::Named("Village/Ground").at(0));
+    // To within rounding, which shows no gap.
+    EXPECT_LE(land.min.x, 0.5f);
+    EXPECT_GE(land.max.x, 1599.5f);
+    EXPECT_EQ(Drive::Sight::Named("WindowHolder/BuildingWindow").size(), 1);
+}
 
 }  // namespace
 }  // namespace Fernhollow

@@ -22,6 +22,7 @@
 #include "Subsystem/AssetsManager/AssetsManager.h"
 #include "Subsystem/Game/IGameStateController.h"
 #include "Subsystem/MechanicNotifications/MechanicsStatusesManager.h"
+#include "Subsystem/NotificationBadge/SimpleBadge.h"
 #include "Subsystem/UI/PetsWindowType.h"
 #include "Subsystem/UI/UIBlocker.h"
 #include "Subsystem/UI/UIWindow.h"
@@ -117,6 +118,27 @@ TEST_F(VillageTest, TheFirstOrdersOpenTheWayToTheMapAndPayForTheFirstStep) {
     Restart();
     Run("wait 1\ntap name:MapButton\nwait 1\ntap name:MergeButton\nwait 1");
     EXPECT_EQ(Get<IGameStateController>().CurrentGameplay(), GameplayType::MERGE);
+}
+
+TEST_F(VillageTest, TheMapButtonKeepsItsPadlockUntilTheMapOpens) {
+    const auto part = [](const std::string& name) -> SceneObject& {
+        return Find("SafeArea/HUD/BottomMerge/MapButton/" + name);
+    };
+    const auto badge = [&] { return part("Badge").GetComponent<SimpleBadge>()->showed; };
+    for (int i = 0; i < 3; ++i) FillAnOrder();
+    SetBalance(Coins, 50);
+    Run("wait 1");
+    ASSERT_TRUE(Get<BuildingsManager>().HasReadyToUpgrade());
+    EXPECT_TRUE(part("Icon").ActiveSelf());
+    EXPECT_EQ(part("Icon").GetComponent<Image>()->GetSprite()->AssetName, "lock");
+    EXPECT_FALSE(part("Hammer").ActiveSelf());
+    EXPECT_FALSE(badge());
+
+    // The order that opens the map brings the hammer at once.
+    FillAnOrder();
+    EXPECT_FALSE(part("Icon").ActiveSelf());
+    EXPECT_TRUE(part("Hammer").ActiveSelf());
+    EXPECT_TRUE(badge());
 }
 
 TEST_F(VillageTest, APaidStepChangesTheLookLevelsUpAndTellsTheStory) {

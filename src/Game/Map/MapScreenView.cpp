@@ -1,5 +1,8 @@
 #include "Game/Map/MapScreenView.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "Core/Dialogs/DialogWindowModels.h"
 #include "Core/Dialogs/DialogsManager.h"
 #include "Core/Merge/Rewards/MergeItemQuestElement.h"
@@ -32,6 +35,43 @@ float ShiftInto(float low, float high, float roomLow, float roomHigh) {
     return std::min(0.f, roomHigh - high);
 }
 
+/// A stretch of the map's height.
+struct Span {
+    float low = 0;
+    float high = 0;
+};
+
+bool IsWithin(Span span, Span room) {
+    return span.low >= room.low && span.high <= room.high;
+}
+
+/// Either out of the view or whole in the room.
+bool IsClear(Span plate, Span view, Span room) {
+    return plate.high <= view.low || plate.low >= view.high || IsWithin(plate, room);
+}
+
+/// Of the heights at which the village may rest, the one nearest to `wanted` that shows the focused plate whole in the
+/// room and leaves every other plate clear. Plates are where they lie when the village rests at 0. When no height will
+/// do, `wanted`.
+float NearestClearRest(float wanted, Span rests, Span view, Span room, Span focused, const std::vector<Span>& plates) {
+    // A plate comes clear where one of its edges meets an edge of the room or of the view.
+    std::vector<float> candidates{wanted, room.low - focused.low, room.high - focused.high};
+    for (const Span& plate : plates) {
+        candidates.insert(candidates.end(),
+                          {room.low - plate.low, room.high - plate.high, view.high - plate.low, view.low - plate.high});
+    }
+    const auto at = [](Span plate, float rest) { return Span{plate.low + rest, plate.high + rest}; };
+    std::optional<float> best;
+    for (float candidate : candidates) {
+        const float rest = std::clamp(candidate, rests.low, rests.high);
+        const bool clear = IsWithin(at(focused, rest), room) && std::ranges::all_of(plates, [&](Span plate) {
+                               return IsClear(at(plate, rest), view, room);
+                           });
+        if (clear && (!best || std::abs(rest - wanted) < std::abs(*best - wanted))) best = rest;
+    }
+    return best.value_or(wanted);
+}
+
 /// The player learns to tap a ticker on the first two buildings, so their windows do not open by themselves.
 bool WaitsForTap(const Building& building) {
     return building.Level() == 0 && (building.ID() == "Building/01_Truck" || building.ID() == "Building/02_Shelter");
@@ -62,6 +102,12 @@ void MapScreenView::WhenWoken() {
     _window->OnActionClick.Add(this, &MapScreenView::HandleBuyClicked);
     _window->OnDialogsClick.Add(this, &MapScreenView::HandleDialogClicked);
     _looseFocusButton->OnClick.Add(this, &MapScreenView::HandleFocusLost);
+    _leastScale = _scroll->minScale;
+    _mostScale = _scroll->maxScale;
+    // The south end then looks as it does when the map goes to the wagon.
+    _scroll->SetScale(_defaultScaleFactor);
+    // The viewport widens with the window, so its size is watched rather than read once.
+    _scroll->OnValueChanged.Add(this, [this](Vec2) { KeepLandCovering(); });
 }
 
 void MapScreenView::WhenDisabled() {
@@ -75,7 +121,7 @@ void MapScreenView::LateUpdate() {
 void MapScreenView::SetActive(bool active) {
     ScreenView::SetActive(active);
     _focusedBuilding = nullptr;
-    if (active) return;
+    if (active) return KeepLandCovering();
     HandleFocusLost();
     _buildParticles->Stop();
     _buildParticles->Clear();
@@ -94,14 +140,54 @@ void MapScreenView::FocusOnBuilding(const std::string& id, float scale, bool ins
     BuildingController* building = _buildingsByID.ValueOr(id);
     if (!building) return;
     _focusedBuilding = building;
-    // A wide screen needs the village larger than designed, or an empty band shows beside it.
-    const float limited = _scroll->Limited(scale);
+    KeepLandCovering();
+    const float limited = std::clamp(scale, _scroll->minScale, _scroll->maxScale);
+    AimAt(*building, limited);
     if (instant) {
         _scroll->SetScale(limited);
-        ScrollRectFocusExtensions::FocusOnItem(*_scroll, *building->FocusPoint);
+        ScrollRectFocusExtensions::FocusOnItem(*_scroll, *_aim);
     } else {
-        ScrollRectFocusExtensions::FocusOnItemAndScaleRoutine(*_scroll, *building->FocusPoint, limited, duration);
+        ScrollRectFocusExtensions::FocusOnItemAndScaleRoutine(*_scroll, *_aim, limited, duration);
     }
+}
+
+/// The village is centred on the building's focus point as nearly as its ends allow, but a plate must not come to rest
+/// half under the clouds or the buttons, where it cannot be read or tapped. So the point is moved up or down as little
+/// as keeps every plate either out of the view or whole in its room.
+void MapScreenView::AimAt(const BuildingController& building, float scale) {
+    SceneObject& village = _scroll->Content();
+    const SceneObject& view = *village.Parent();
+    _aim->SetPosition(building.FocusPoint->Position());
+    const Vec2 focus = village.InverseTransformPoint(building.FocusPoint->Position());
+    // Heights in the view's space. The village rests at the height of its pivot.
+    const Rect land = village.LocalRect();
+    const Span sight{view.LocalRect().min.y, view.LocalRect().max.y};
+    if ((land.max.y - land.min.y) * scale <= sight.high - sight.low) return;
+    const Span rests{sight.high - land.max.y * scale, sight.low - land.min.y * scale};
+    const float wanted = std::clamp((sight.low + sight.high) / 2 - focus.y * scale, rests.low, rests.high);
+    const Rect room{view.InverseTransformPoint(_plateRoom->WorldRect().min),
+                    view.InverseTransformPoint(_plateRoom->WorldRect().max)};
+    const auto spanOf = [&](const BuildingController& each) {
+        const Rect plate = each.PlateRect(village);
+        return Span{plate.min.y * scale, plate.max.y * scale};
+    };
+    std::vector<Span> plates;
+    for (const auto& each : _buildings) {
+        if (each->GetObject().ActiveInHierarchy()) plates.push_back(spanOf(*each));
+    }
+    const float rest = NearestClearRest(wanted, rests, sight, {room.min.y, room.max.y}, spanOf(building), plates);
+    _aim->SetPosition(village.TransformPoint({focus.x, ((sight.low + sight.high) / 2 - rest) / scale}));
+}
+
+/// However wide the window, the village's picture is never shown smaller than the view, or a band of nothing would
+/// open beside it.
+void MapScreenView::KeepLandCovering() {
+    const Vec2 land = _looseFocusButton->GetObject().Size();
+    if (land.x <= 0 || land.y <= 0) return;
+    const Vec2 cover = _scroll->Viewport().Size() / land;
+    _scroll->minScale = std::max({_leastScale, cover.x, cover.y});
+    _scroll->maxScale = std::max(_mostScale, _scroll->minScale);
+    if (_scroll->Content().Scale().x < _scroll->minScale) _scroll->SetScale(_scroll->minScale);
 }
 
 void MapScreenView::FocusOnBuildingTicker(const std::string& id) {
@@ -270,6 +356,8 @@ DESCRIBE(MapScreenView, "Fernhollow.Core.Pets.MapScreenView") {
         .Field("_window", &Self::_window)
         .Field("_windowHolder", &Self::_windowHolder)
         .Field("_windowRoom", &Self::_windowRoom)
+        .Field("_plateRoom", &Self::_plateRoom)
+        .Field("_aim", &Self::_aim)
         .Field("_buildParticles", &Self::_buildParticles)
         .Field("_particlesShapeMult", &Self::_particlesShapeMult)
         .Field("_buildScaleFactor", &Self::_buildScaleFactor)

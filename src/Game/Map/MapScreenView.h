@@ -50,6 +50,8 @@ private:
     void LateUpdate() override;
 
     void Focus(const std::string& id);
+    void AimAt(const BuildingController& building, float scale);
+    void KeepLandCovering();
     void ShowBuildingWindow();
     void PlaceBuildingWindow();
     void HandleFocusLost();
@@ -79,11 +81,18 @@ private:
     Weak<SceneObject> _windowHolder;
     /// Where the window may be, clear of the clouds above and the buttons below.
     Weak<SceneObject> _windowRoom;
+    /// Where a building's plate may show: under the clouds and above the buttons.
+    Weak<SceneObject> _plateRoom;
+    /// The point in the village that a focus centres.
+    Weak<SceneObject> _aim;
     Weak<ParticleSystem> _buildParticles;
     /// A building's size is divided by this to give that of the particles' emitter.
     float _particlesShapeMult = 1;
     float _buildScaleFactor = 1;
     float _defaultScaleFactor = 1;
+    /// The scroll view's own limits, which a wide window raises.
+    float _leastScale = 1;
+    float _mostScale = 1;
 
     Weak<UIBlocker> _uiBlocker;
     Weak<UIManager> _uiManager;

@@ -56,6 +56,14 @@ bool BuildingController::IsReadyToUpgrade() const {
     return _building && IsLevelReached() && !_building->IsMaxLevel() && _building->CurrentQuest().CanBeComplete;
 }
 
+Rect BuildingController::PlateRect(const SceneObject& space) const {
+    const SceneObject& holder = *Plate->Parent();
+    const Vec2 at = Plate->LocalPosition();
+    const Rect own = Plate->LocalRect();
+    return {space.InverseTransformPoint(holder.TransformPoint(at + own.min)),
+            space.InverseTransformPoint(holder.TransformPoint(at + own.max))};
+}
+
 void BuildingController::HandleClick() {
     if (IsLevelReached()) OnBuildingClick(ID());
 }
@@ -108,7 +116,8 @@ DESCRIBE(BuildingController) {
         .Field("_nonDrawingGraphic", &Self::_nonDrawingGraphic)
         .Field("_clouds", &Self::_clouds)
         .Field("FocusPoint", &Self::FocusPoint)
-        .Field("UIMountPoint", &Self::UIMountPoint);
+        .Field("UIMountPoint", &Self::UIMountPoint)
+        .Field("Plate", &Self::Plate);
 }
 
 }  // namespace Fernhollow

@@ -31,11 +31,16 @@ public:
     Weak<SceneObject> FocusPoint;
     /// Where the building's window goes.
     Weak<SceneObject> UIMountPoint;
+    /// The sign under the building, with its name or its ticker, which the map keeps in plain sight.
+    Weak<SceneObject> Plate;
 
     const std::string& ID() const { return _id.ID; }
     /// Null when the settings have no such building.
     Building* GetBuilding() const { return _building; }
     bool IsReadyToUpgrade() const;
+
+    /// Where the plate lies in the space of `space`, at its full size even while it is growing into view.
+    Rect PlateRect(const SceneObject& space) const;
 
     void ShowHideTicker(bool show);
     void UpdateTicker();

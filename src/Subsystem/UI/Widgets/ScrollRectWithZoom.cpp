@@ -1,5 +1,7 @@
 #include "Subsystem/UI/Widgets/ScrollRectWithZoom.h"
 
+#include <algorithm>
+
 #include "Engine/Input/Input.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Scene/SceneObject.h"
@@ -20,13 +22,8 @@ float PinchDistance() {
 }  // namespace
 
 void ScrollRectWithZoom::SetScale(float scale) {
-    Content().SetScale(Limited(scale));
-}
-
-float ScrollRectWithZoom::Limited(float scale) const {
-    const Vec2 content = Content().Size();
-    const Vec2 cover = Viewport().Size() / glm::max(content, 1.0f);
-    return std::max({minScale, cover.x, cover.y, std::min(scale, maxScale)});
+    // Unlike std::clamp, this stays defined while a screen moves one limit past the other.
+    Content().SetScale(std::min(std::max(scale, minScale), maxScale));
 }
 
 void ScrollRectWithZoom::OnBeginDrag(const PointerEvent& event) {
@@ -51,12 +48,6 @@ void ScrollRectWithZoom::OnEndDrag(const PointerEvent& event) {
     _isDragging = false;
     _initialDistance = 0;
     ScrollView::OnEndDrag(event);
-}
-
-/// A screen that widens, or a scale set from outside, may leave the content smaller than the viewport.
-void ScrollRectWithZoom::LateUpdate() {
-    if (HasContent() && Content().Scale().x < Limited(Content().Scale().x)) SetScale(Content().Scale().x);
-    ScrollView::LateUpdate();
 }
 
 void ScrollRectWithZoom::ChangeScale(float factor) {

@@ -4,14 +4,12 @@
 
 namespace Fernhollow {
 
-/// A scroll view whose content can be pinched larger and smaller. However wide the screen, the content is never shown
-/// smaller than its viewport, so no empty band opens beside it.
+/// A scroll view whose content can be pinched larger and smaller, within its limits. Whether the content still covers
+/// the viewport at the smallest scale is for the screen that sets the limits.
 class ScrollRectWithZoom final : public ScrollView {
 public:
     /// Clamped to the limits. The content is not moved.
     void SetScale(float scale);
-    /// The scale that `SetScale` would give: within the limits, but at least large enough to cover the viewport.
-    float Limited(float scale) const;
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -23,7 +21,6 @@ public:
     float moveSpeed = 0.5f;
 
 private:
-    void LateUpdate() override;
     void ChangeScale(float factor);
 
     /// Between the fingers at the last event; 0 unless there were two.
