@@ -103,11 +103,15 @@ TEST_F(SoundTest, DisposalCutsLoadsAndFadesShort) {
     EXPECT_EQ(AssetService::Current().UseCount(AssetLibrary::Current().Load<AudioClip>("music/woodland")), 0);
 }
 
-TEST_F(SoundTest, EverySlotHasClipsAndAllArePreloaded) {
+TEST_F(SoundTest, EverySlotThatPlaysHasClipsAndAllArePreloaded) {
     size_t clips = 0;
     for (const auto& [name, value] : TypeOf<SoundSlot>().details.enumerators) {
         const auto slot = static_cast<SoundSlot>(value);
-        if (slot == SoundSlot::None) continue;
+        // A drop onto the board settles silently: the merge or the move that it makes has a sound of its own.
+        if (slot == SoundSlot::None || slot == SoundSlot::MergeDrop) {
+            EXPECT_FALSE(Settings().ProfileBySlot.Contains(slot)) << name;
+            continue;
+        }
         const SoundProfile& profile = *Settings().ProfileBySlot.At(slot);
         EXPECT_EQ(profile.slot, slot);
         EXPECT_FALSE(profile.sounds.empty()) << name;
