@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Label.h"
 #include "Subsystem/Game/GameStateController.h"
 #include "Subsystem/Game/GameplayType.h"
 #include "tests/Play/Support/LateSaveTest.h"
@@ -34,6 +35,7 @@ protected:
         if (objects.empty()) throw std::runtime_error(pathEnd + " is nowhere on the screen");
         return objects;
     }
+    static float FontSizeOf(const SceneObject& object) { return object.GetComponent<Label>()->ShownFontSize(); }
 
     void OpenTheVillageStore() {
         Start();
@@ -105,6 +107,16 @@ TEST_P(ScreenShapesTest, TheVillageStoreKeepsItsAwningAcrossItAndItsPricesBeside
     }
     for (const char* price : {"kit_group/Refresh/Buy", "toolbox_group/Box/Price/Buy"}) {
         EXPECT_LE(On(price).max.x, cardsEnd + 1) << price;
+    }
+}
+
+TEST_P(ScreenShapesTest, TheChancesOfAKitReadAsLargeAsItsName) {
+    OpenTheVillageStore();
+    float smallestName = 1000;
+    for (const SceneObject* name : All("kit_group/Goods/kit/Name"))
+        smallestName = std::min(smallestName, FontSizeOf(*name));
+    for (const SceneObject* chance : All("kit_group/Goods/kit/Contents/kit_chance/Chance")) {
+        EXPECT_GE(FontSizeOf(*chance), smallestName) << Drive::Sight::TextOf(*chance);
     }
 }
 
