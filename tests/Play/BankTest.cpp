@@ -4,6 +4,8 @@
 #include "Core/Bank/Views/BankItemWidget.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Game/Shop/ShopView.h"
+#include "General/GameResources/GameResourcesManager.h"
+#include "General/GameResources/Logic/RegeneratedResource.h"
 #include "General/GameResources/ResourceQuestElement.h"
 #include "Submodule/MergeView/MergeWindowType.h"
 #include "Subsystem/Game/GameStateController.h"
@@ -12,6 +14,7 @@
 #include "Subsystem/UI/PetsWindowType.h"
 #include "Subsystem/UI/UISettings.h"
 #include "tests/Play/Support/ShopPlayTest.h"
+#include "tools/drive/Sight.h"
 
 namespace Fernhollow {
 
@@ -125,6 +128,25 @@ TEST_F(BankTest, EachGroupWindowSellsItsOwnGroup) {
     Get<UIManager>().Hide(BankWindowType::BankGroupsList);
     Run("wait 1\ntap text:Free\nwait 1");
     EXPECT_EQ(Balance(Energy), 315);
+}
+
+TEST_F(BankTest, TheEnergyWindowsSayHowFastEnergyComesBackAndWhenTheSnacksComeAgain) {
+    auto& energy = dynamic_cast<RegeneratedResource&>(*Get<GameResourcesManager>().GetResource(Energy));
+    energy.regenerationTime = 45;
+    SetBalance(Energy, 0);
+    Get<UIManager>().Show(MergeWindowType::NOT_ENOUGH_ENERGY_WINDOW);
+    Run("wait 1");
+    EXPECT_NO_THROW(Player().Locate("text:1 every 45 seconds"));
+
+    Run("tap name:Body/Snacks\nwait 1");
+    const auto countdowns = Drive::Sight::Named("Body/Countdown/Left");
+    ASSERT_EQ(countdowns.size(), 1u);
+    EXPECT_EQ(Drive::Sight::TextOf(*countdowns.front()), Group("GroupEnergy").timer->GetCountDown());
+    // The picnic has no timer, and so no countdown.
+    Get<UIManager>().Hide(BankWindowType::BankMergeEnergy);
+    Run("wait 1\ntap name:Body/Picnic\nwait 1");
+    EXPECT_THAT(Drive::Sight::Named("BankLocationEnergy/Panel/Body/Countdown"), testing::IsEmpty());
+    EXPECT_THAT(Drive::Sight::Named("BankLocationEnergy/Panel/Body/Goods"), testing::SizeIs(1));
 }
 
 TEST_F(BankTest, ACardForgetsTheItemThatItShowedBefore) {
