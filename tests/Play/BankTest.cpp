@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "Core/Bank/BankManager.h"
 #include "Core/Bank/BankSave.h"
 #include "Core/Bank/BankTypes.h"
@@ -64,6 +66,19 @@ TEST_F(BankTest, APurchaseIsMarkedForSavingAfterItsItemHasChanged) {
     WatchDirty(bank.OnBuyItem, bank);
     Spark().InvokeBuy(nullptr);
     EXPECT_EQ(dirtyAtEvents, (std::vector{false, true}));
+}
+
+TEST_F(BankTest, AFirstRunWritesNoRecordUntilATimerMovesItsLap) {
+    const std::filesystem::path record = DataFolder() / "save" / "BankSave.json";
+    Run("wait 2");
+    Get<SaveManager>().Save();
+    EXPECT_FALSE(std::filesystem::exists(record));
+
+    // The one change that a timer makes of itself which must be stored: a lap moved to the present.
+    Player().MoveClock(-600);
+    Run("wait 0.5");
+    Get<SaveManager>().Save();
+    EXPECT_TRUE(std::filesystem::exists(record));
 }
 
 TEST_F(BankTest, SellsARestockAndAWholeToolbox) {
