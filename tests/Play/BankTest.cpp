@@ -164,6 +164,16 @@ TEST_F(BankTest, TheEnergyWindowsSayHowFastEnergyComesBackAndWhenTheSnacksComeAg
     EXPECT_THAT(Drive::Sight::Named("BankLocationEnergy/Panel/Body/Goods"), testing::SizeIs(1));
 }
 
+TEST_F(BankTest, TheStoresCloseGoesBackToTheScreenThatLedThere) {
+    for (const MultiEnum& screen : {GameplayTypeExtended::MAP, GameplayType::MERGE, GameplayTypeExtended::MAP}) {
+        Get<GameStateController>().SwitchGame(screen);
+        Run("wait 2");
+        OpenStore(BankGroupType::Energy);
+        Run("tap name:Stall/Close\nwait 2");
+        EXPECT_EQ(Get<GameStateController>().CurrentGameplay().EnumValue, screen.EnumValue);
+    }
+}
+
 TEST_F(BankTest, ACardForgetsTheItemThatItShowedBefore) {
     OpenStore(BankGroupType::Energy);
     SceneObject& canvas = Get<UIManager>().GetWindow(BankWindowType::BankGroupsList)->GetObject().Root();
