@@ -174,6 +174,18 @@ TEST_F(BankTest, TheStoresCloseGoesBackToTheScreenThatLedThere) {
     }
 }
 
+TEST_F(BankTest, TheStorePutsItsRibbonAndCloseAwayWhileTheMarketLiesOverIt) {
+    OpenStore(BankGroupType::Energy);
+    const auto shows = [](const char* part) { return !Drive::Sight::Named(part).empty(); };
+    EXPECT_TRUE(shows("Stall/Ribbon") && shows("Stall/Close"));
+    Get<UIManager>().Show(PetsWindowType::ShopWindow);
+    Run("wait 1");
+    EXPECT_FALSE(shows("Stall/Ribbon") || shows("Stall/Close"));
+    EXPECT_TRUE(shows("ShopWindow/Panel/Ribbon") && shows("ShopWindow/Panel/Close"));
+    Run("tap name:ShopWindow/Panel/Close\nwait 1");
+    EXPECT_TRUE(shows("Stall/Ribbon") && shows("Stall/Close"));
+}
+
 TEST_F(BankTest, ACardForgetsTheItemThatItShowedBefore) {
     OpenStore(BankGroupType::Energy);
     SceneObject& canvas = Get<UIManager>().GetWindow(BankWindowType::BankGroupsList)->GetObject().Root();
