@@ -1,9 +1,13 @@
+#include <filesystem>
+
 #include "Core/Bank/BankManager.h"
 #include "Core/Bank/BankSave.h"
 #include "Core/Bank/BankTypes.h"
 #include "Core/Bank/Views/BankItemWidget.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Game/Shop/ShopView.h"
+#include "General/GameResources/GameResourcesManager.h"
+#include "General/GameResources/Logic/RegeneratedResource.h"
 #include "General/GameResources/ResourceQuestElement.h"
 #include "Submodule/MergeView/MergeWindowType.h"
 #include "Subsystem/Game/GameStateController.h"
@@ -12,6 +16,7 @@
 #include "Subsystem/UI/PetsWindowType.h"
 #include "Subsystem/UI/UISettings.h"
 #include "tests/Play/Support/ShopPlayTest.h"
+#include "tools/drive/Sight.h"
 
 namespace Fernhollow {
 
@@ -61,6 +66,19 @@ TEST_F(BankTest, APurchaseIsMarkedForSavingAfterItsItemHasChanged) {
     WatchDirty(bank.OnBuyItem, bank);
     Spark().InvokeBuy(nullptr);
     EXPECT_EQ(dirtyAtEvents, (std::vector{false, true}));
+}
+
+TEST_F(BankTest, AFirstRunWritesNoRecordUntilATimerMovesItsLap) {
+    const std::filesystem::path record = DataFolder() / "save" / "BankSave.json";
+    Run("wait 2");
+    Get<SaveManager>().Save();
+    EXPECT_FALSE(std::filesystem::exists(record));
+
+    // The one change that a timer makes of itself which must be stored: a lap moved to the present.
+    Player().MoveClock(-600);
+    Run("wait 0.5");
+    Get<SaveManager>().Save();
+    EXPECT_TRUE(std::filesystem::exists(record));
 }
 
 TEST_F(BankTest, SellsARestockAndAWholeToolbox) {
@@ -125,6 +143,47 @@ TEST_F(BankTest, EachGroupWindowSellsItsOwnGroup) {
     Get<UIManager>().Hide(BankWindowType::BankGroupsList);
     Run("wait 1\ntap text:Free\nwait 1");
     EXPECT_EQ(Balance(Energy), 315);
+}
+
+TEST_F(BankTest, TheEnergyWindowsSayHowFastEnergyComesBackAndWhenTheSnacksComeAgain) {
+    auto& energy = dynamic_cast<RegeneratedResource&>(*Get<GameResourcesManager>().GetResource(Energy));
+    energy.regenerationTime = 45;
+    SetBalance(Energy, 0);
+    Get<UIManager>().Show(MergeWindowType::NOT_ENOUGH_ENERGY_WINDOW);
+    Run("wait 1");
+    EXPECT_NO_THROW(Player().Locate("text:1 every 45 seconds"));
+
+    Run("tap name:Body/Snacks\nwait 1");
+    const auto countdowns = Drive::Sight::Named("Body/Countdown/Left");
+    ASSERT_EQ(countdowns.size(), 1u);
+    EXPECT_EQ(Drive::Sight::TextOf(*countdowns.front()), Group("GroupEnergy").timer->GetCountDown());
+    // The picnic has no timer, and so no countdown.
+    Get<UIManager>().Hide(BankWindowType::BankMergeEnergy);
+    Run("wait 1\ntap name:Body/Picnic\nwait 1");
+    EXPECT_THAT(Drive::Sight::Named("BankLocationEnergy/Panel/Body/Countdown"), testing::IsEmpty());
+    EXPECT_THAT(Drive::Sight::Named("BankLocationEnergy/Panel/Body/Goods"), testing::SizeIs(1));
+}
+
+TEST_F(BankTest, TheStoresCloseGoesBackToTheScreenThatLedThere) {
+    for (const MultiEnum& screen : {GameplayTypeExtended::MAP, GameplayType::MERGE, GameplayTypeExtended::MAP}) {
+        Get<GameStateController>().SwitchGame(screen);
+        Run("wait 2");
+        OpenStore(BankGroupType::Energy);
+        Run("tap name:Stall/Close\nwait 2");
+        EXPECT_EQ(Get<GameStateController>().CurrentGameplay().EnumValue, screen.EnumValue);
+    }
+}
+
+TEST_F(BankTest, TheStorePutsItsRibbonAndCloseAwayWhileTheMarketLiesOverIt) {
+    OpenStore(BankGroupType::Energy);
+    const auto shows = [](const char* part) { return !Drive::Sight::Named(part).empty(); };
+    EXPECT_TRUE(shows("Stall/Ribbon") && shows("Stall/Close"));
+    Get<UIManager>().Show(PetsWindowType::ShopWindow);
+    Run("wait 1");
+    EXPECT_FALSE(shows("Stall/Ribbon") || shows("Stall/Close"));
+    EXPECT_TRUE(shows("ShopWindow/Panel/Ribbon") && shows("ShopWindow/Panel/Close"));
+    Run("tap name:ShopWindow/Panel/Close\nwait 1");
+    EXPECT_TRUE(shows("Stall/Ribbon") && shows("Stall/Close"));
 }
 
 TEST_F(BankTest, ACardForgetsTheItemThatItShowedBefore) {

@@ -1,6 +1,9 @@
 #include <fstream>
 
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Label.h"
+#include "Subsystem/Game/GameStateController.h"
+#include "Subsystem/Game/GameplayType.h"
 #include "tests/Play/Support/LateSaveTest.h"
 #include "tools/drive/Sight.h"
 
@@ -27,6 +30,19 @@ protected:
         return Drive::Sight::ScreenRectOf(*objects.front());
     }
     static float Height() { return static_cast<float>(GetParam().y); }
+    static std::vector<SceneObject*> All(const std::string& pathEnd) {
+        auto objects = Drive::Sight::Named(pathEnd);
+        if (objects.empty()) throw std::runtime_error(pathEnd + " is nowhere on the screen");
+        return objects;
+    }
+    static float FontSizeOf(const SceneObject& object) { return object.GetComponent<Label>()->ShownFontSize(); }
+
+    void OpenTheVillageStore() {
+        Start();
+        Run("wait 2");
+        Get<GameStateController>().SwitchGame(GameplayTypeExtended::SHOP);
+        Run("wait 2");
+    }
 };
 
 TEST_P(ScreenShapesTest, TheBoardScreenLeavesNoWideBandOfEmptySky) {
@@ -79,6 +95,32 @@ TEST_P(ScreenShapesTest, WithNothingToPayForTheVillageOpensAtItsSouthEnd) {
     EXPECT_GE(plate.min.y, On("BottomMap/CollectionsButton").max.y);
     EXPECT_LE(plate.max.y, On("Map/Clouds").min.y);
     EXPECT_GE(plate.min.x, 0);
+}
+
+TEST_P(ScreenShapesTest, TheVillageStoreKeepsItsAwningAcrossItAndItsPricesBesideTheirCards) {
+    OpenTheVillageStore();
+    const Rect stall = On("Shop/Stall");
+    const Rect awning = On("Stall/Awning");
+    EXPECT_LE(awning.min.x, stall.min.x);
+    EXPECT_GE(awning.max.x, stall.max.x);
+
+    float cardsEnd = 0;
+    for (const SceneObject* card : All("kit_group/Goods/kit")) {
+        cardsEnd = std::max(cardsEnd, Drive::Sight::ScreenRectOf(*card).max.x);
+    }
+    for (const char* price : {"kit_group/Refresh/Buy", "toolbox_group/Box/Price/Buy"}) {
+        EXPECT_LE(On(price).max.x, cardsEnd + 1) << price;
+    }
+}
+
+TEST_P(ScreenShapesTest, TheChancesOfAKitReadAsLargeAsItsName) {
+    OpenTheVillageStore();
+    float smallestName = 1000;
+    for (const SceneObject* name : All("kit_group/Goods/kit/Name"))
+        smallestName = std::min(smallestName, FontSizeOf(*name));
+    for (const SceneObject* chance : All("kit_group/Goods/kit/Contents/kit_chance/Chance")) {
+        EXPECT_GE(FontSizeOf(*chance), smallestName) << Drive::Sight::TextOf(*chance);
+    }
 }
 
 const auto Shapes = testing::Values(Vec2Int(540, 960), Vec2Int(540, 1170), Vec2Int(768, 1024));

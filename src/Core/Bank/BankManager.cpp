@@ -33,8 +33,9 @@ BankManager::BankManager(SaveManager& saveManager, UIManager& uiManager, Exchang
     for (const auto& group : _settings.BankGroups) {
         group->OnBuyEvent.Add(this, &BankManager::OnGroupBuy);
         group->OnTimerElapsed.Add(this, &BankManager::OnGroupTimerElapsed);
-        // A lap that the timer moves by itself must be stored, or every start would move it again.
-        group->OnTimerChanged.Add(this, [this](BankGroup&) { SetDirty(true); });
+        // A lap that the timer moves by itself must be stored, or every start would move it again. Its other changes
+        // come with a purchase or a refill, which mark the record themselves.
+        group->OnTimerLapMoved.Add(this, [this](BankGroup&) { SetDirty(true); });
         group->OnRefreshed.Add(this, &BankManager::OnGroupRefreshed);
         for (const auto& item : group->items) {
             item->step = item->maxBuyCount;
@@ -50,7 +51,7 @@ void BankManager::Dispose() {
     for (const auto& group : _settings.BankGroups) {
         group->OnBuyEvent.RemoveAll(this);
         group->OnTimerElapsed.RemoveAll(this);
-        group->OnTimerChanged.RemoveAll(this);
+        group->OnTimerLapMoved.RemoveAll(this);
         group->OnRefreshed.RemoveAll(this);
         for (const auto& item : group->items) {
             item->OnBuyEvent.RemoveAll(this);

@@ -91,7 +91,7 @@ void Timer::Resume() {
 
 void Timer::Dispose() {
     Suspend();
-    for (Event<>* event : {&OnChanged, &OnStart, &OnTick, &OnElapsed, &OnComplete}) event->Clear();
+    for (Event<>* event : {&OnChanged, &OnLapMoved, &OnStart, &OnTick, &OnElapsed, &OnComplete}) event->Clear();
     OnPause.Clear();
 }
 
@@ -146,6 +146,7 @@ void Timer::StartLapAt(DateTime now) {
     _save.SetStartTime(now);
     _isCatchingUp = false;
     OnChanged();
+    OnLapMoved();
 }
 
 void Timer::EndLap() {

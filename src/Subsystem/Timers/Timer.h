@@ -69,6 +69,9 @@ public:
 
     /// Whenever `Save` would give something new.
     Event<> OnChanged;
+    /// The clock was set back, and the lap now starts at the present. This is the one change that the timer makes of
+    /// itself which an owner must store: loaded again, the old start would be moved again.
+    Event<> OnLapMoved;
     /// In the first frame after the start time.
     Event<> OnStart;
     /// Once a second while it is ticking.

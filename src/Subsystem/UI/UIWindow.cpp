@@ -38,19 +38,8 @@ void UIWindow::Show() {
 }
 
 void UIWindow::SetCovered(bool covered) {
-    if (!covered) {
-        for (const auto& part : std::exchange(_putAway, {})) {
-            if (part) part->SetActive(true);
-        }
-        return;
-    }
-    // Those of the window base, which a window may leave out or hide for reasons of its own.
-    for (const char* name : {"Ribbon", "Close"}) {
-        SceneObject* part = rootPanel ? rootPanel->Find(name) : nullptr;
-        if (!part || !part->ActiveSelf()) continue;
-        part->SetActive(false);
-        _putAway.emplace_back(part);
-    }
+    if (!covered) return _putAway.BringBack();
+    for (const auto& part : hiddenWhileCovered) _putAway.PutAway(part);
 }
 
 void UIWindow::Hide(bool instant) {
@@ -122,6 +111,7 @@ DESCRIBE(UIWindow) {
         .Field("canvasLayer", &UIWindow::canvasLayer)
         .Field("rootPanel", &UIWindow::rootPanel)
         .Field("closeButtons", &UIWindow::closeButtons)
+        .Field("hiddenWhileCovered", &UIWindow::hiddenWhileCovered)
         .Field("animationType", &UIWindow::animationType)
         .Field("showTweenAnimation", &UIWindow::showTweenAnimation)
         .Field("hideTweenAnimation", &UIWindow::hideTweenAnimation)

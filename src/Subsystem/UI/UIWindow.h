@@ -7,6 +7,7 @@
 #include "Engine/Scene/Component.h"
 #include "Subsystem/UI/HUD/HUDType.h"
 #include "Subsystem/UI/IUIBlocker.h"
+#include "Subsystem/UI/PutAwayParts.h"
 #include "Subsystem/UI/UIManager.h"
 
 namespace Fernhollow::Engine {
@@ -39,8 +40,7 @@ public:
     /// The ends of the two animations.
     virtual void InvokeShow();
     virtual void InvokeHide();
-    /// While another window lies over this one, its ribbon and close button are put away: they would sit just above
-    /// that window's own, and read as a second set of them.
+    /// While another window lies over this one, its `hiddenWhileCovered` are put away.
     void SetCovered(bool covered);
 
     bool IsTweenAnimator() const { return animationType == WindowAnimationType::TweenAnimator; }
@@ -58,6 +58,10 @@ public:
     Weak<UICanvasLayer> canvasLayer;
     Weak<SceneObject> rootPanel;
     std::vector<Weak<Button>> closeButtons;
+    /// What is put away while another window lies over this one: its ribbon and close button, say, which would sit
+    /// just above that window's own and read as a second set of them. A part that the window has switched off for
+    /// reasons of its own stays off.
+    std::vector<Weak<SceneObject>> hiddenWhileCovered;
     WindowAnimationType animationType = WindowAnimationType::None;
     Weak<TweenAnimator> showTweenAnimation;
     Weak<TweenAnimator> hideTweenAnimation;
@@ -83,8 +87,7 @@ private:
     void EnableCloseButtons(bool enabled);
     void Animate(TweenAnimator* tween, const std::string& clip, void (UIWindow::*finish)());
 
-    /// What `SetCovered` has switched off, to be switched on again.
-    std::vector<Weak<SceneObject>> _putAway;
+    PutAwayParts _putAway;
 
     bool _isRootReady = false;
 };

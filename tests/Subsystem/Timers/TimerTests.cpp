@@ -8,13 +8,14 @@ namespace {
 constexpr int64_t Second = TimeSpan::TicksPerSecond;
 
 struct TimerTest : EngineTest {
-    /// Notes Start, Elapsed, Complete and Pause as capitals, and each change as a dot.
+    /// Notes Start, Elapsed, Complete, Pause and a Moved lap as capitals, and each change as a dot.
     Ref<Timer> Watched(Ref<Timer> timer) {
         timer->OnStart.Add(this, [this] { heard += 'S'; });
         timer->OnElapsed.Add(this, [this] { heard += 'E'; });
         timer->OnComplete.Add(this, [this] { heard += 'C'; });
         timer->OnPause.Add(this, [this] { heard += 'P'; });
         timer->OnChanged.Add(this, [this] { heard += '.'; });
+        timer->OnLapMoved.Add(this, [this] { heard += 'M'; });
         return timer;
     }
 
@@ -88,14 +89,14 @@ TEST_F(TimerTest, AClockSetBackStartsTheLapAgainButLeavesAStartAheadAlone) {
         const DateTime waitingStart = waiting->StartTime();
 
         FrameAfter(-back);
-        EXPECT_EQ(heard, "S..");
+        EXPECT_EQ(heard, "S..M");
         EXPECT_EQ(ticking->Save().valueTicks, Clock::UtcNow().Ticks);
         EXPECT_EQ(ticking->GetCountDown(), "59m 59s");
         EXPECT_EQ(waiting->StartTime(), waitingStart);
         EXPECT_EQ(waiting->Phase(), TimerPhase::WaitingToStart);
 
         FrameAfter(3600);
-        EXPECT_EQ(heard, "S..E.");
+        EXPECT_EQ(heard, "S..ME.");
         ticking->Dispose();
         waiting->Dispose();
     }

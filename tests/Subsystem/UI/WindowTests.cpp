@@ -28,6 +28,7 @@ const MultiEnum Info = UIWindowType::Info;
 const MultiEnum Warning = UIWindowType::Warning;
 const MultiEnum Broken{UIWindowType::ENUM_NAME, "Broken"};
 const MultiEnum Example{UIWindowType::ENUM_NAME, "Example"};
+const MultiEnum Plain{UIWindowType::ENUM_NAME, "Plain"};
 
 struct BrokenWindow final : UIWindow {
     void SetModel(IModel*) override { throw std::runtime_error("No such model"); }
@@ -44,13 +45,16 @@ struct Windows : UITest {
         UITest::Prepare();
         AddContent("templates/broken", "{ use: ui/window, components: { BrokenWindow: $window } }");
         AddContent("templates/example", "{ use: ui/window, components: { ExampleWindow: $window } }");
+        AddContent("templates/plain",
+                   "{ use: ui/window, components: { UIWindow: { <<: $window, hiddenWhileCovered: [./Panel/Body] } } }");
         AddSettings("UISettings", R"(
             fadeSettings: {}
             windows:
               UIWindowType.Info: { templateRef: windows/info }
               UIWindowType.Warning: { templateRef: windows/warning, preload: false }
               UIWindowType.Broken: { templateRef: broken }
-              UIWindowType.Example: { templateRef: example, preload: false })");
+              UIWindowType.Example: { templateRef: example, preload: false }
+              UIWindowType.Plain: { templateRef: plain, preload: false })");
     }
 
     static Ref<IModel> Note(const std::string& caption) { return New<InfoWindow::WindowParams>(caption, "..."); }
@@ -128,6 +132,15 @@ TEST_F(Windows, ACloseButtonThatAWindowHidItselfStaysHiddenWhenItIsUncovered) {
     Tap("Warning/Panel/Close");
     EXPECT_TRUE(ShowsItsRibbon(info));
     EXPECT_FALSE(ShowsItsClose(info));
+}
+
+TEST_F(Windows, PutAwayWhileCoveredWhatTheirTemplateSaysAndNothingElse) {
+    const UIWindow& plain = Open(Plain);
+    Open(Warning, Confirmation("Mind the gap"));
+    EXPECT_FALSE(plain.rootPanel->Find("Body")->ActiveSelf());
+    EXPECT_TRUE(ShowsItsRibbon(plain) && ShowsItsClose(plain));
+    Tap("Warning/Panel/Close");
+    EXPECT_TRUE(plain.rootPanel->Find("Body")->ActiveSelf());
 }
 
 TEST_F(Windows, SwallowTapsWhileTheyAnimate) {

@@ -56,7 +56,7 @@ bool BankGroup::IsWithin(BankCategory mask) const {
 void BankGroup::SetTimer(Timer& newTimer) {
     timer = newTimer;
     timer->OnElapsed.Add(this, [this] { OnTimerElapsed(*this); });
-    timer->OnChanged.Add(this, [this] { OnTimerChanged(*this); });
+    timer->OnLapMoved.Add(this, [this] { OnTimerLapMoved(*this); });
 }
 
 bool BankGroup::SellsPacks() const {

@@ -62,8 +62,8 @@ public:
     Event<BankGroup&, SceneObject*> OnBuyEvent;
     Event<BankGroup&> OnRefreshed;
     Event<BankGroup&> OnTimerElapsed;
-    /// Whenever the timer's saved state changes, also of itself (a lap moved after the clock was set back).
-    Event<BankGroup&> OnTimerChanged;
+    /// The timer has moved its lap to the present, as the clock was set back.
+    Event<BankGroup&> OnTimerLapMoved;
 
 private:
     void SetTimer(Timer& newTimer);

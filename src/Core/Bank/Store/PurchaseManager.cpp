@@ -33,6 +33,8 @@ std::optional<std::string> PurchaseManager::GetPrice(const std::string& productI
 }
 
 std::string PurchaseManager::PriceOrEmpty(const std::string& productId) const {
+    // Before the store has started it knows no product yet: asking then would log an error at every start for what
+    // is only to be expected.
     const std::string price = _inited ? GetPrice(productId).value_or("") : "";
     return price == "?" ? "" : price;
 }

@@ -9,7 +9,7 @@ void DailyTimer::Start(const std::optional<TimerSave>& save) {
     _timer = RestoreTimer(save);
     if (!_timer) _timer = New<Timer>(_time.SecondsUntilNext(), 1, true, false);
     _timer->OnElapsed.Add(this, &DailyTimer::HandleElapsed);
-    _timer->OnChanged.Add(this, [this] { OnChanged(); });
+    _timer->OnLapMoved.Add(this, [this] { OnLapMoved(); });
 }
 
 std::optional<TimerSave> DailyTimer::Save() const {

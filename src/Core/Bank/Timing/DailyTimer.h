@@ -19,8 +19,8 @@ public:
     void Dispose() override;
 
     Event<> OnElapsed;
-    /// Whenever the saved state changes, also of itself (a lap moved after the clock was set back).
-    Event<> OnChanged;
+    /// The lap has been moved to the present, as the clock was set back; the owner must store it.
+    Event<> OnLapMoved;
 
 private:
     void HandleElapsed();

@@ -34,7 +34,7 @@ Ref<DailyTimer> BuyEnergyManager::SpecificTimer() {
     const auto timer = New<DailyTimer>(_settings);
     timer->OnElapsed.Add(this, &BuyEnergyManager::OnTimerElapsed);
     // A lap that the timer moves by itself must be stored, or every start would move it again.
-    timer->OnChanged.Add(this, [this] { SetDirty(true); });
+    timer->OnLapMoved.Add(this, [this] { SetDirty(true); });
     return timer;
 }
 

@@ -51,7 +51,7 @@ Ref<DailyTimer> MergeItemsShopManager::SpecificTimer() {
     const auto timer = New<DailyTimer>(_settings);
     timer->OnElapsed.Add(this, &MergeItemsShopManager::OnUpdateTimerElapsed);
     // A lap that the timer moves by itself must be stored, or every start would move it again.
-    timer->OnChanged.Add(this, [this] { SetDirty(true); });
+    timer->OnLapMoved.Add(this, [this] { SetDirty(true); });
     return timer;
 }
 
@@ -170,7 +170,7 @@ void MergeItemsShopManager::SetTimer(Timer& timer) {
     _timer = timer;
     _timer->OnComplete.Add(this, &MergeItemsShopManager::GenerateSlots);
     // A lap that the timer moves, as the clock was set back, must be stored so, or every start would move it again.
-    _timer->OnChanged.Add(this, [this] { SetDirty(true); });
+    _timer->OnLapMoved.Add(this, [this] { SetDirty(true); });
 }
 
 void MergeItemsShopManager::SetUpdateStep(int step) {
