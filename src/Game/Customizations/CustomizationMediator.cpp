@@ -46,7 +46,7 @@ void Screen::OnSlotClicked(const Slot& room) {
 void Screen::WhenWoken() {
     _collectedPetsController->Hide();
     _customizationScrollController->Hide();
-    _customizationScrollController->BackClicked.Add(this, &Screen::HideAll);
+    _customizationScrollController->BackClicked.Add(this, &Screen::OnBackClicked);
 }
 
 void Screen::WhenEnabled() {
@@ -63,6 +63,11 @@ void Screen::HideAll() {
     _currentPetData = nullptr;
     _customizationScrollController->Hide();
     _customizationPetAndRoomController->GetObject().SetActive(false);
+}
+
+void Screen::OnBackClicked() {
+    _customizationPetAndRoomController->GetObject().SetActive(false);
+    _customizationScrollController->Hide();
 }
 
 void Screen::HandleCustomizationShow() {

@@ -38,7 +38,10 @@ private:
     void WhenWoken() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
+    /// Puts the page and the editor away; the pet that was shown is forgotten.
     void HideAll();
+    /// The page's back button leaves the gallery beneath it.
+    void OnBackClicked();
     void HandleCustomizationShow();
     void HandleCustomizationHide();
 
