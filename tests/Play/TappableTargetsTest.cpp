@@ -1,3 +1,4 @@
+#include "Core/Pets/PetsManager.h"
 #include "Core/Slots/SlotsManager.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Widgets/Scrolling/ScrollView.h"
@@ -70,6 +71,25 @@ TEST_P(TappableTargetsTest, NothingOnTheMainScreensLiesUnderSomethingElseToTap) 
     Run("tap name:Rooms/Previous\nwait 2");
     Run("tap name:Editor/Dress\nwait 2");
     EXPECT_EQ(Overlaps(), Names{}) << "the wardrobe";
+}
+
+// A pet grows with each level, and so does the place where it takes a stroke.
+TEST_P(TappableTargetsTest, APetAtEveryLevelLiesClearOfTheButtonsAroundIt) {
+    Run("tap name:PetsButton\nwait 1\ntap name:Offer/Buy\nwait 2");
+    Pet& pet = *Get<PetsManager>().GetPetByID("mossling");
+    for (int level = 1; level <= 2; ++level) {
+        pet.Evolution().SetPoints(100);
+        Get<PetsManager>().GetRewards(pet);
+        Run("wait 1");
+        // A gift of clothes opens the editor by itself.
+        if (Run("targets").find("Editor/Done") != std::string::npos) Run("tap name:Editor/Done\nwait 1");
+        Run("tap name:Ready/Action\nwait 3");
+        if (Run("targets").find("Editor/Done") != std::string::npos) Run("tap name:Editor/Done\nwait 1");
+        EXPECT_EQ(pet.Evolution().Level(), level);
+        EXPECT_EQ(Overlaps(), Names{}) << "level " << level;
+    }
+    // The evolution panel reports each bar that ends with a level rather than with a gift.
+    for (const std::string& error : TakeErrors()) EXPECT_NE(error.find("MaxRange"), std::string::npos) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(, TappableTargetsTest,
