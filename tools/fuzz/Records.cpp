@@ -52,11 +52,13 @@ const Sample& SampleLike(std::string_view text) {
 }
 
 /// The text as the store hands it to the reader: a text that does not look like JSON is unscrambled when it can be.
+/// A key is given, as a game with scrambling would have, so that unscrambling meets the inputs too.
 std::string Unscrambled(std::string text) {
+    static const std::string key = Scrambling::ToBytes("fuzz");
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     if (Scrambling::StringIsJson(text)) return text;
     try {
-        return Scrambling::DecodeWithBase64(text, "");
+        return Scrambling::DecodeWithBase64(text, key);
     } catch (const std::exception&) {
         return text;
     }
