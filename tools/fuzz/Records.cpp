@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Object/Console.h"
 #include "Engine/Reflection/Type.h"
 #include "Engine/Serialization/Json.h"
@@ -13,6 +15,7 @@
 #include "Subsystem/Save/SaveData.h"
 #include "Subsystem/Save/SaveManager.h"
 #include "Subsystem/Save/Scrambling.h"
+#include "Subsystem/Timers/Timer.h"
 
 using namespace Fernhollow;
 
@@ -82,17 +85,36 @@ std::string ReadAndWrite(const Sample& sample, std::string_view text, const Read
     return Json::Write(Instance(*record));
 }
 
+/// Every owner gives the timers of its record to a `Timer`, which runs them on at once: so each timer in what was
+/// written is loaded and ticked as the game would, two hours after the late save was written.
+void RunTimers(const nlohmann::json& node) {
+    if (node.is_object() && node.contains("durationTicks") && node.contains("valueTicks")) {
+        TimerSave save;
+        SaveManager::ReadRecord(Instance::Of(save), node.dump(), [](const std::string&) {});
+        const Ref<Timer> timer = New<Timer>();
+        timer->Load(save);
+        timer->Tick();
+        timer->SecondTick();
+        // A running timer is kept alive by its listeners until it is disposed.
+        timer->Dispose();
+    }
+    if (!node.is_structured()) return;
+    for (const auto& child : node) RunTimers(child);
+}
+
 Runtime& TheRuntime() {
     static const TemporaryFolder data;
     // Never destroyed: the fuzzer ends the process from wherever it likes.
-    static auto* runtime = new Runtime(Runtime::Options{.dataFolder = data.Path(), .seed = 1});
+    static auto* runtime = new Runtime(Runtime::Options{
+        .dataFolder = data.Path(), .seed = 1, .utc = DateTime::FromDate(2030, 2, 1) + TimeSpan::FromHours(14)});
     return *runtime;
 }
 
 }  // namespace
 
 /// Whatever a file holds, reading it must neither crash nor throw past the store, and what was read must be written,
-/// read back whole and written again the same: otherwise every later save of the record fails or drifts.
+/// read back whole and written again the same: otherwise every later save of the record fails or drifts. Its timers
+/// must then run without a fault.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     Runtime& runtime = TheRuntime();
     Console::SetPrinting(std::getenv("FERNHOLLOW_TEST_LOG"));
@@ -114,6 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         Fail(sample, std::string("what was read cannot be written: ") + error.what());
     }
     if (ReadAndWrite(sample, written, strict) != written) Fail(sample, "what it wrote changes when written again");
+    RunTimers(nlohmann::json::parse(written));
     // Frees the records of this input.
     runtime.Step();
     return 0;
