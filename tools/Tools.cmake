@@ -53,11 +53,15 @@ program(fernhollow-drive SOURCES tools/drive/Main.cpp USES tools/drive/Game Ever
 module(tools/bench Core/Pets Game/Desktop RecycleScrollerUI tools/drive/Game Library::Benchmark Library::SDL)
 program(fernhollow-bench SOURCES tools/bench/Main.cpp USES tools/bench EveryModule content)
 
-option(FERNHOLLOW_FUZZ "Build fernhollow-fuzz, with coverage counters in the modules that read saves" OFF)
+option(FERNHOLLOW_FUZZ "Build fernhollow-fuzz and fernhollow-fuzz-records, with coverage counters in the modules that read saves" OFF)
 if(FERNHOLLOW_FUZZ)
     program(fernhollow-fuzz SOURCES tools/fuzz/Main.cpp USES tools/drive/Game EveryModule content)
     target_compile_definitions(fernhollow-fuzz PRIVATE FERNHOLLOW_LATE_SAVE="${CMAKE_SOURCE_DIR}/tests/Play/LateSave")
     target_link_options(fernhollow-fuzz PRIVATE -fsanitize=fuzzer)
+    # Reads one record a run without the game, so it needs neither the content nor the scripted player.
+    program(fernhollow-fuzz-records SOURCES tools/fuzz/Records.cpp USES EveryModule)
+    target_compile_definitions(fernhollow-fuzz-records PRIVATE FERNHOLLOW_LATE_SAVE="${CMAKE_SOURCE_DIR}/tests/Play/LateSave")
+    target_link_options(fernhollow-fuzz-records PRIVATE -fsanitize=fuzzer)
     # Only the fuzzer can be linked in such a build, as no other program has the functions that the counters call.
     foreach(target Engine.Serialization Subsystem.Save Subsystem.Timers General.Entities General.GameResources
             General.Quests Core.Merge)

@@ -40,7 +40,7 @@ DESCRIBE(PrestigeRewardsByLevel) {
     type.Field("_level", &PrestigeRewardsByLevel::Level).Field("_data", &PrestigeRewardsByLevel::Data);
 }
 
-DESCRIBE(PrestigeRewardsSettings) {
+DESCRIBE(PrestigeRewardsSettings, "Fernhollow.Prestige.PrestigeRewardsSettings") {
     using S = PrestigeRewardsSettings;
     type.Field("_maxRewardsCount", &S::MaxRewardsCount)
         .Field("_timerForRewards", &S::TimerForRewards)

@@ -1,6 +1,7 @@
 #include "Engine/Assets/Template.h"
 #include "Engine/Object/Guarded.h"
 #include "Engine/Scene/Instantiate.h"
+#include "Subsystem/AssetsManager/ModuleSettings.h"
 #include "Subsystem/Localize/Localizer.h"
 #include "Subsystem/Localize/Term.h"
 #include "Subsystem/MVVM/Bindings/Binding.h"
@@ -33,6 +34,19 @@ TEST_F(Content, EveryAssetOfTheGameLoadsAndEveryTemplateCanBeCopied) {
 TEST_F(Content, EveryAssetOfTheSandboxLoadsAndEveryTemplateCanBeCopied) {
     MountSandboxContent();
     LoadEverything();
+}
+
+TEST_F(Content, EverySettingsClassIsNamedWithinItsModule) {
+    // A missing asset is reported by this name, which should say where to look.
+    const Type& base = TypeOf<ModuleSettings>();
+    std::vector<std::string> bare;
+    for (const Type* type : base.Subtypes()) {
+        if (type == &base) continue;
+        const std::string& name = type->FullName();
+        if (!name.starts_with("Fernhollow.") || name == "Fernhollow." + type->Name()) bare.push_back(name);
+    }
+    EXPECT_THAT(bare, testing::IsEmpty());
+    EXPECT_GT(base.Subtypes().size(), 30u);
 }
 
 }  // namespace

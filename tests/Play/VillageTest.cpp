@@ -1,13 +1,10 @@
 #include <filesystem>
 #include <functional>
 
-#include <fmt/format.h>
-
 #include "Core/Merge/Rewards/MergeItemQuestElement.h"
 #include "Core/Merge/Rewards/RewardsQueueManager.h"
 #include "Engine/Render/Graphics/Image.h"
 #include "Engine/Scene/Scenes.h"
-#include "Engine/System/Application.h"
 #include "Engine/System/Files/Files.h"
 #include "Engine/Text/Label.h"
 #include "Engine/Widgets/Controls/Button.h"
@@ -26,7 +23,7 @@
 #include "Subsystem/UI/PetsWindowType.h"
 #include "Subsystem/UI/UIBlocker.h"
 #include "Subsystem/UI/UIWindow.h"
-#include "tests/Play/Support/PlayTest.h"
+#include "tests/Play/Support/LateSaveTest.h"
 
 namespace Fernhollow {
 
@@ -37,6 +34,30 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+
+using Names = std::vector<std::string>;
+
+int PlayerLevel() {
+    return Drive::Service<IPlayerLevelProvider>().Get();
+}
+Names Inbox() {
+    Names names;
+    for (const auto& item : Drive::Service<RewardsQueueManager>().items) names.push_back(item->AssetName);
+    return names;
+}
+/// What reaching the level gives of the resource.
+int RewardOf(int level, GameResourceType type) {
+    int amount = 0;
+    for (const auto& reward :
+         RewardsForReaching(level, Drive::Service<AssetsManager>().RequireModuleSettings<LevelRewardsSettings>())) {
+        const auto* resource = reward->As<ResourceQuestElement>();
+        if (resource && resource->type == type) amount += resource->amount;
+    }
+    return amount;
+}
+void Give(GameResourceType type, int amount) {
+    Drive::Service<GameResourcesManager>().AddResource(type, amount, "Test");
+}
 
 class VillageTest : public PlayTest {
 protected:
@@ -55,29 +76,10 @@ protected:
         return OnMap(plot).Child(0).GetComponent<Image>()->GetSprite()->AssetName;
     }
 
-    static int Level() { return Get<IPlayerLevelProvider>().Get(); }
     static bool IsInputBlocked() { return Get<UIBlocker>().HasBlockers(); }
     static std::string TopWindow() {
         const UIWindow* window = Get<UIManager>().activeWindow();
         return window ? window->type.EnumValue : "";
-    }
-    static Names Inbox() {
-        Names names;
-        for (const auto& item : Get<RewardsQueueManager>().items) names.push_back(item->AssetName);
-        return names;
-    }
-    /// What reaching the level gives of the resource.
-    static int RewardOf(int level, GameResourceType type) {
-        int amount = 0;
-        for (const auto& reward :
-             RewardsForReaching(level, Get<AssetsManager>().RequireModuleSettings<LevelRewardsSettings>())) {
-            const auto* resource = reward->As<ResourceQuestElement>();
-            if (resource && resource->type == type) amount += resource->amount;
-        }
-        return amount;
-    }
-    static void Give(GameResourceType type, int amount) {
-        Get<GameResourcesManager>().AddResource(type, amount, "Test");
     }
 
     void GoTo(const MultiEnum& screen) {
@@ -173,7 +175,7 @@ TEST_F(VillageTest, APaidStepChangesTheLookLevelsUpAndTellsTheStory) {
 TEST_F(VillageTest, LevelsGainedBeforeTheMapWasSeenAreAllRewardedAndLiftTheClouds) {
     Give(Experience, 30);
     PayForTheWagon();
-    ASSERT_EQ(Level(), 3);
+    ASSERT_EQ(PlayerLevel(), 3);
     Run("wait 3.5\ntap name:Collect");
     EXPECT_THAT(Inbox(), ElementsAre("energy_2", "jar_1", "basket_2", "purse_1"));
     EXPECT_TRUE(OnMap("Shelter/CloudFront").ActiveSelf());
@@ -208,7 +210,7 @@ TEST_F(VillageTest, ALevelUpWindowThatIsSweptAwayStillPaysAndARestartPaysNothing
     Restart();
     Run("wait 1");
     Give(Experience, 30);
-    ASSERT_EQ(Level(), 3);
+    ASSERT_EQ(PlayerLevel(), 3);
     Get<UIManager>().Show(PetsWindowType::LevelUpWindow);
     Run("wait 1\ntap name:Collect");
     EXPECT_THAT(Inbox(), ElementsAre("energy_2", "jar_1", "basket_2", "purse_1"));
@@ -242,7 +244,7 @@ TEST_F(VillageTest, HoweverTheLevelUpWindowEndsItsRewardsArriveExactlyOnce) {
         for (int start = 0; start < 2; ++start) {
             Restart();
             Run("wait 1");
-            ASSERT_EQ(Level(), 2);
+            ASSERT_EQ(PlayerLevel(), 2);
             EXPECT_THAT(Inbox(), ElementsAre("energy_2", "jar_1"));
             EXPECT_EQ(Balance(Energy), energy + RewardOf(2, Energy));
             EXPECT_EQ(Balance(Crystals), crystals + RewardOf(2, Crystals));
@@ -250,38 +252,60 @@ TEST_F(VillageTest, HoweverTheLevelUpWindowEndsItsRewardsArriveExactlyOnce) {
     }
 }
 
-TEST_F(VillageTest, ALastPaidLevelThatIsMissingOrCannotBeIsTakenAsPaidUp) {
-    const auto startOnTheLateSave = [this](const std::string& record) {
+/// The village on the files of a player at level 9.
+class VillageOnALateSaveTest : public LateSaveTest {
+protected:
+    static constexpr const char* Record = "LevelRewardsSave.json";
+
+    /// Starts on the late save with this text in place of its record of the last paid level, or with none.
+    void StartWith(const std::string& record) {
         Stop();
-        const std::filesystem::path save = DataFolder() / "save";
-        std::filesystem::remove_all(save);
-        std::filesystem::copy(Application::ProgramFolder() / "../../../tests/Play/LateSave", save);
-        std::filesystem::remove(save / "LevelRewardsSave.json");
-        if (!record.empty()) Files::WriteAtomically(save / "LevelRewardsSave.json", record);
+        Reset();
+        std::filesystem::remove(SaveFolder() / Record);
+        if (!record.empty()) Files::WriteAtomically(SaveFolder() / Record, record);
         Start();
         Run("wait 1");
+    }
+};
+
+TEST_F(VillageOnALateSaveTest, ALastPaidLevelThatIsMissingOrCannotBeIsTakenAsPaidUp) {
+    const auto recordOf = [](const std::string& level) {
+        return R"({"__type":"Fernhollow.Game.Levels.LevelRewardsSave","rewardedLevel":)" + level + "}";
     };
-    const auto recordOf = [](int level) {
-        return fmt::format(R"({{"__type":"Fernhollow.Game.Levels.LevelRewardsSave","rewardedLevel":{}}})", level);
-    };
-    startOnTheLateSave(recordOf(9));
-    ASSERT_EQ(Level(), 9);
+    StartWith(recordOf("9"));
+    ASSERT_EQ(PlayerLevel(), 9);
     const int crystals = Balance(Crystals);
     const Names inbox = Inbox();
 
-    // Written before it was kept; impossible; and beyond the level, as after a damaged balance.
-    const std::tuple<std::string, std::string, bool> cases[] = {
-        {"missing", "", false}, {"below 1", recordOf(-3), true}, {"above", recordOf(40), false}};
-    for (const auto& [name, record, complains] : cases) {
-        SCOPED_TRACE(name);
-        startOnTheLateSave(record);
-        EXPECT_EQ(!TakeErrors().empty(), complains);
+    // Written before it was kept; impossible; beyond the level, as after a damaged balance; torn; of the wrong kind.
+    // A record that is complained of is kept aside before anything can write over it.
+    struct Case {
+        const char* name;
+        std::string record;
+        /// Part of the error logged, if any.
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {"missing", "", ""},
+        {"below 1", recordOf("-3"), "cannot be"},
+        {"above", recordOf("40"), ""},
+        {"torn", recordOf("9").substr(0, 60), "SaveManager cant parse json LevelRewardsSave"},
+        {"a text", recordOf(R"("nine")"), "SaveManager cant parse json LevelRewardsSave"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        StartWith(test.record);
+        const Names errors = TakeErrors();
+        if (test.complaint.empty()) EXPECT_THAT(errors, IsEmpty());
+        if (!test.complaint.empty()) EXPECT_THAT(errors, testing::Contains(HasSubstr(test.complaint)));
         EXPECT_EQ(Balance(Crystals), crystals);
         EXPECT_EQ(Inbox(), inbox);
+        const Path copy = DataFolder() / "save.backup.1" / Record;
+        EXPECT_EQ(std::filesystem::exists(copy) ? Files::Read(copy) : "", test.complaint.empty() ? "" : test.record);
 
         // The next level is paid, and only that one.
         Give(Experience, 100);
-        ASSERT_EQ(Level(), 10);
+        ASSERT_EQ(PlayerLevel(), 10);
         Run("wait 4\nkill");
         Restart();
         Run("wait 1");
@@ -365,13 +389,13 @@ TEST_F(VillageTest, TheBuildingsCarryAPlayerToTheLastLevelWithoutADeadEnd) {
         while (!building.IsMaxLevel()) {
             for (const auto& price : building.CurrentQuest().requirements) {
                 const GameResourceType type = price->As<ResourceQuestElement>()->type;
-                EXPECT_GE(Level(), firstPaidAt.At(type)) << settings->ID;
+                EXPECT_GE(PlayerLevel(), firstPaidAt.At(type)) << settings->ID;
                 Give(type, price->amount);
             }
-            ASSERT_TRUE(buildings.TryUpgrade(settings->ID)) << settings->ID << " at level " << Level();
+            ASSERT_TRUE(buildings.TryUpgrade(settings->ID)) << settings->ID << " at level " << PlayerLevel();
         }
     }
-    EXPECT_EQ(Level(), 15);
+    EXPECT_EQ(PlayerLevel(), 15);
 
     Restart();
     GoTo(GameplayTypeExtended::MAP);

@@ -20,7 +20,7 @@ DESCRIBE(DialogChainSettings) {
         .Field("Dialogs", &DialogChainSettings::Dialogs);
 }
 
-DESCRIBE(DialogsSettings) {
+DESCRIBE(DialogsSettings, "Fernhollow.Core.Dialogs.DialogsSettings") {
     type.Field("TechMessages", &DialogsSettings::TechMessages).Field("Chains", &DialogsSettings::Chains);
 }
 

@@ -20,7 +20,7 @@ Ref<QuestElement> MergeSettings::SkipPrice(const Timer* timer, const ResourceQue
     return New<ResourceQuestElement>(fullPrice.type, SkipPrice(timer, fullPrice.amount));
 }
 
-DESCRIBE(MergeSettings) {
+DESCRIBE(MergeSettings, "Fernhollow.Core.Merge.MergeSettings") {
     using Self = MergeSettings;
     type.Field("boardsPresets", &Self::boardsPresets)
         .Field("defaultSellPrice", &Self::defaultSellPrice)

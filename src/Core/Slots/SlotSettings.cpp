@@ -40,7 +40,7 @@ DESCRIBE(SlotSettings) {
         .Field("AdditionalSettings", &S::AdditionalSettings);
 }
 
-DESCRIBE(SlotsSettings) {
+DESCRIBE(SlotsSettings, "Fernhollow.Core.Slots.SlotsSettings") {
     type.Field("StartSlots", &SlotsSettings::StartSlots).Field("AllSlotsSettings", &SlotsSettings::AllSlotsSettings);
 }
 

@@ -4,10 +4,8 @@
 #include "Core/Bank/Store/PurchaseManager.h"
 #include "Core/Merge/Items/ItemsManager.h"
 #include "Core/Merge/Rewards/MergeItemQuestElement.h"
-#include "Engine/Object/Console.h"
 #include "Engine/Reflection/Describe.h"
-#include "Engine/Services/IAttribution.h"
-#include "Engine/Services/Services.h"
+#include "Game/Analytics/TutorialCompleteAttribution.h"
 #include "Game/Buildings/BuildingsManager.h"
 #include "Game/Shop/Items/MergeItemsShopManager.h"
 #include "General/Entities/EntityInstance.h"
@@ -18,7 +16,6 @@
 #include "General/Tutorials/TutorialsManager.h"
 #include "Submodule/Brook.Quests/Data/BoardQuests.h"
 #include "Subsystem/Analytics/AnalyticManager.h"
-#include "Subsystem/Analytics/AnalyticSettings.h"
 #include "Subsystem/Game/IGameStateController.h"
 #include "Subsystem/UI/UIManager.h"
 #include "Subsystem/UI/UIWindow.h"
@@ -138,10 +135,7 @@ void QuillAnalyticManager::HandleStorePurchase(const Product& product) {
 }
 
 void QuillAnalyticManager::HandleTutorialStepComplete(const std::string& chainID, int step) {
-    const AnalyticSettings* settings = AnalyticManager::Settings();
-    if (chainID != FinalTutorialChain || step != FinalTutorialStep || !settings) return;
-    Console::Message("Sent Tutorial Complete event to Adjust");
-    Services::Get<IAttribution>().Track({.token = settings->TutorialCompleteEventToken});
+    if (chainID == FinalTutorialChain && step == FinalTutorialStep) TutorialCompleteAttribution::Send();
 }
 
 DESCRIBE(QuillAnalyticManager) {}

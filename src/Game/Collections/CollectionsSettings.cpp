@@ -34,7 +34,7 @@ DESCRIBE(CollectionSectionSettings) {
         .Field("Collections", &CollectionSectionSettings::Collections);
 }
 
-DESCRIBE(CollectionsSettings) {
+DESCRIBE(CollectionsSettings, "Fernhollow.Game.Collections.CollectionsSettings") {
     type.Field("ItemReward", &CollectionsSettings::ItemReward).Field("Sections", &CollectionsSettings::Sections);
 }
 

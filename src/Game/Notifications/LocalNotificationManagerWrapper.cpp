@@ -81,7 +81,7 @@ DESCRIBE(LocalNotificationsSaveData, "Fernhollow.Subsystem.LocalNotifications.Lo
     type.Field("Values", &LocalNotificationsSaveData::Values);
 }
 
-DESCRIBE(LocalNotificationsSettings) {
+DESCRIBE(LocalNotificationsSettings, "Fernhollow.Game.Notifications.LocalNotificationsSettings") {
     type.Field("NotificationsParams", &LocalNotificationsSettings::NotificationsParams);
 }
 

@@ -66,7 +66,7 @@ Task<> RateUsManager::Review() {
     }
 }
 
-DESCRIBE(RateUsSettings) {
+DESCRIBE(RateUsSettings, "Fernhollow.Game.RateUs.RateUsSettings") {
     type.Field("TriggerMergeItem", &RateUsSettings::TriggerMergeItem);
 }
 

@@ -15,6 +15,19 @@ namespace {
 
 constexpr int TopGridCapacity = 6;
 
+/// Where the figure's rectangle has its top left corner: centred across, with its middle 100 units above the anchor.
+Vec2 TopLeftCorner(Vec2 size) {
+    return {-0.5f * size.x, 0.5f * size.y + 100};
+}
+
+/// The place is that of the rectangle's top left corner, as for a pivot there. Here the pivot is the skeleton's
+/// origin, which fitting the rectangle puts anywhere within it, so the anchor is given for that point instead.
+Vec2 AnchorOfPivot(const SceneObject& figure, Vec2 topLeft) {
+    const Vec2 size = figure.Size();
+    const Vec2 pivot = figure.Pivot();
+    return topLeft + Vec2(pivot.x * size.x, (pivot.y - 1) * size.y);
+}
+
 }  // namespace
 
 void TestSkeletonAnimationSceneHierarchy::Construct(AssetsManager& assetManager) {
@@ -40,17 +53,11 @@ std::vector<Ref<SkeletonData>> TestSkeletonAnimationSceneHierarchy::GetSkeletons
 
 void TestSkeletonAnimationSceneHierarchy::OnValueChanged(int index) {
     SkeletonData& skeleton = *_skeletons.at(index);
+    // The figure wears what it wears afresh: this scene shows the skeleton as it is, and changes no skin.
     SkeletonContainer->SetData(&skeleton);
-    // A figure may keep its body in skins of its own, so the one that shows most is worn.
-    const auto fullest = std::ranges::max_element(skeleton.skins, {}, [](const Skin& skin) {
-        return skin.name == SkeletonData::DefaultSkin ? 0 : skin.attachments.size();
-    });
-    if (fullest != skeleton.skins.end()) SkeletonContainer->GetSkeleton().SetSkin(*fullest);
-
-    // The figure's origin is its pivot, so its place is that of the middle of its bounds less their offset.
     SkeletonContainer->FitRectToBounds();
-    const Rect bounds = SkeletonContainer->SkeletonBounds();
-    SkeletonContainer->GetObject().SetAnchoredPosition(Vec2(0, 0.5f * bounds.Size().y + 100) - bounds.Center());
+    SceneObject& figure = SkeletonContainer->GetObject();
+    figure.SetAnchoredPosition(AnchorOfPivot(figure, TopLeftCorner(figure.Size())));
     OfferAnimations(skeleton);
 }
 

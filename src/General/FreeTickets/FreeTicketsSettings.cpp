@@ -8,7 +8,7 @@ DESCRIBE(FreeTicketSettings) {
     type.Field("Type", &FreeTicketSettings::Type).Field("Amount", &FreeTicketSettings::Amount);
 }
 
-DESCRIBE(FreeTicketsSettings) {
+DESCRIBE(FreeTicketsSettings, "Fernhollow.General.FreeTickets.FreeTicketsSettings") {
     type.Field("InitialTickets", &FreeTicketsSettings::InitialTickets);
 }
 

@@ -4,7 +4,7 @@
 
 namespace Fernhollow {
 
-DESCRIBE(GameResourcesSettings) {
+DESCRIBE(GameResourcesSettings, "Fernhollow.General.GameResources.GameResourcesSettings") {
     type.Field("resources", &GameResourcesSettings::resources);
 }
 

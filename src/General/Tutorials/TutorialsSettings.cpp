@@ -16,7 +16,7 @@ DESCRIBE(TutorialStepSettings) {
 DESCRIBE(TutorialChainSettings) {
     type.Field("StartTriggers", &TutorialChainSettings::StartTriggers).Field("Steps", &TutorialChainSettings::Steps);
 }
-DESCRIBE(TutorialsSettings) {
+DESCRIBE(TutorialsSettings, "Fernhollow.General.Tutorials.TutorialsSettings") {
     type.Field("Chains", &TutorialsSettings::Chains);
 }
 

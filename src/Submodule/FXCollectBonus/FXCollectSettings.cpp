@@ -5,7 +5,7 @@
 
 namespace Fernhollow {
 
-DESCRIBE(FXCollectSettings) {
+DESCRIBE(FXCollectSettings, "Fernhollow.Submodule.FXCollectBonus.FXCollectSettings") {
     using Self = FXCollectSettings;
     type.Field("FXCollectItemTemplate", &Self::FXCollectItemTemplate)
         .Field("FXCollectResourceTemplate", &Self::FXCollectResourceTemplate)

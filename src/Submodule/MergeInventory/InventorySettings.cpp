@@ -5,7 +5,7 @@
 
 namespace Fernhollow {
 
-DESCRIBE(InventorySettings) {
+DESCRIBE(InventorySettings, "Fernhollow.Submodule.MergeInventory.InventorySettings") {
     using Self = InventorySettings;
     type.Field("bankSupplyCategory", &Self::bankSupplyCategory)
         .Field("bagItemID", &Self::bagItemID)

@@ -14,7 +14,7 @@ DESCRIBE(MergeDragInputSettings) {
         .Field("DragMinimalDistance", &MergeDragInputSettings::DragMinimalDistance);
 }
 
-DESCRIBE(MergeViewSettings) {
+DESCRIBE(MergeViewSettings, "Fernhollow.Submodule.MergeView.MergeViewSettings") {
     using Self = MergeViewSettings;
     type.Field("mergeSceneName", &Self::mergeSceneName)
         .Field("rootTilePreset", &Self::rootTilePreset)

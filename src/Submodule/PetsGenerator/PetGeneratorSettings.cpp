@@ -18,7 +18,7 @@ DESCRIBE(PetGeneratorGroupSettings) {
     type.Field("Price", &PetGeneratorGroupSettings::Price).Field("Packs", &PetGeneratorGroupSettings::Packs);
 }
 
-DESCRIBE(PetGeneratorSettings) {
+DESCRIBE(PetGeneratorSettings, "Fernhollow.Submodule.PetsGenerator.PetGeneratorSettings") {
     using S = PetGeneratorSettings;
     type.Field("ReRollPrice", &S::ReRollPrice)
         .Field("MaxReRollCount", &S::MaxReRollCount)

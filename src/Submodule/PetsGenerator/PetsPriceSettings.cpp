@@ -10,7 +10,7 @@ DESCRIBE(PetPriceData) {
         .Field("Rewards", &PetPriceData::Rewards);
 }
 
-DESCRIBE(PetsPriceSettings) {
+DESCRIBE(PetsPriceSettings, "Fernhollow.Submodule.PetsGenerator.PetsPriceSettings") {
     type.Field("PetByPlayerLevel", &PetsPriceSettings::PetByPlayerLevel);
 }
 

@@ -4,7 +4,7 @@
 
 namespace Fernhollow {
 
-DESCRIBE(FXSettings) {
+DESCRIBE(FXSettings, "Fernhollow.Subsystem.FX.FXSettings") {
     type.Field("ProfileBySlot", &FXSettings::ProfileBySlot);
 }
 

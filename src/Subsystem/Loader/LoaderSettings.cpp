@@ -4,7 +4,7 @@
 
 namespace Fernhollow {
 
-DESCRIBE(LoaderSettings) {
+DESCRIBE(LoaderSettings, "Fernhollow.Subsystem.Loader.LoaderSettings") {
     type.Field("ProgressSettings", &LoaderSettings::ProgressSettings);
 }
 

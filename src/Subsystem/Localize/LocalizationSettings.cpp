@@ -4,7 +4,7 @@
 
 namespace Fernhollow {
 
-DESCRIBE(LocalizationSettings) {
+DESCRIBE(LocalizationSettings, "Fernhollow.Subsystem.Localize.LocalizationSettings") {
     type.Field("fallbackLanguage", &LocalizationSettings::fallbackLanguage)
         .Field("startSystemDefault", &LocalizationSettings::startSystemDefault)
         .Field("startLanguage", &LocalizationSettings::startLanguage)

@@ -56,6 +56,29 @@ std::optional<int> BackupNumberOf(const std::string& anyPattern, std::string_vie
     return number;
 }
 
+/// Ends the pass however its writing ends, so that a throw cannot leave the store believing a pass still runs.
+class PassScope {
+public:
+    PassScope(std::optional<FileBatch>& pass, const fs::path& folder) : _pass(pass) { _pass.emplace(folder); }
+    ~PassScope() { _pass.reset(); }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+
+private:
+    std::optional<FileBatch>& _pass;
+};
+
+/// What the exception that is being handled says of itself.
+std::string CurrentCause() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an unknown exception";
+    }
+}
+
 std::optional<std::string> TryRead(const fs::path& file) {
     try {
         return Files::Read(file);
@@ -104,18 +127,24 @@ void SaveManager::Set(const SaveObject& record) {
     std::string text;
     try {
         text = Json::ToText(record);
-    } catch (const std::exception& error) {
-        return ReportFailedWrite(name, error.what());
+    } catch (...) {
+        // Nothing reached the disk, and the pass must not be committed without this record.
+        return Fail("SaveManager cant make json " + name + " error " + CurrentCause());
     }
     if (!SaveJsonToFile(name, text) && !_pass) _unwritten[name] = std::move(text);
 }
 
 void SaveManager::Save() {
     if (IsLocked() || _pass) return;
-    _pass.emplace(_folder);
-    const bool isCommitted = WritePass();
-    _pass.reset();
-    if (isCommitted) OnSaved.RaiseGuarded();
+    bool isCommitted = false;
+    {
+        const PassScope scope(_pass, _folder);
+        isCommitted = WritePass();
+    }
+    if (!isCommitted) return;
+    _causes.clear();
+    _warnedCauses = 0;
+    OnSaved.RaiseGuarded();
 }
 
 bool SaveManager::WritePass() {
@@ -124,18 +153,36 @@ bool SaveManager::WritePass() {
     // Written first, so that an owner's newer text of the same record takes their place in the pass.
     OrderedMap<std::string, std::string> unwritten = std::exchange(_unwritten, {});
     for (const auto& [name, text] : unwritten) SaveJsonToFile(name, text);
-    const std::vector<ISaveEntity*> saved = SaveOwners();
+    // A pass that has already failed would throw the owners' drafts away.
+    const std::vector<ISaveEntity*> saved = isWhole() ? SaveOwners() : std::vector<ISaveEntity*>{};
     const bool wroteMetadata = _metadataDirty && isWhole() && SaveMetadata();
 
     if (isWhole()) OnCommitting.RaiseGuarded();
-    if (isWhole() && Guarded([this] { _pass->Commit(); })) return true;
+    if (isWhole() && Commit()) return true;
 
     // A pass that is partly on the disk can pay for goods that are never given, or give them twice.
     for (ISaveEntity* owner : saved) owner->SetDirty(true);
     _metadataDirty |= wroteMetadata;
     _unwritten = std::move(unwritten);
-    if (!IsLocked()) Log::Warning("SaveManager kept every file as it was, and tries the whole save again later");
+    if (!IsLocked()) WarnOfNewCauses();
     return false;
+}
+
+bool SaveManager::Commit() {
+    try {
+        _pass->Commit();
+        return true;
+    } catch (...) {
+        Fail("SaveManager could not replace the files of the save: " + CurrentCause());
+        return false;
+    }
+}
+
+void SaveManager::WarnOfNewCauses() {
+    // A disk that stays full fails every pass; once is enough to say so, until the cause changes.
+    if (_causes.size() == _warnedCauses) return;
+    _warnedCauses = _causes.size();
+    Log::Warning("SaveManager kept every file as it was, and tries the whole save again later");
 }
 
 std::vector<ISaveEntity*> SaveManager::SaveOwners() {
@@ -145,9 +192,8 @@ std::vector<ISaveEntity*> SaveManager::SaveOwners() {
         const int failedBefore = _failedWrites;
         try {
             owner->Save();
-        } catch (const std::exception& error) {
-            Log::Error("SaveManager " + owner->GetType().Name() + " Save error " + error.what());
-            ++_failedWrites;
+        } catch (...) {
+            Fail("SaveManager " + owner->GetType().Name() + " Save error " + CurrentCause());
         }
         // The rest of the pass would be thrown away.
         if (_failedWrites != failedBefore || IsLocked()) break;
@@ -169,9 +215,17 @@ bool SaveManager::SaveMetadata() {
 }
 
 bool SaveManager::Parse(const std::string& name, const std::string& text, const Instance& record) {
+    const bool isWhole = ReadRecord(record, text, [&](const std::string& problem) {
+        Log::Error("SaveManager cant parse json " + name + " error " + problem);
+    });
+    if (!isWhole) SetAside(name);
+    return isWhole;
+}
+
+bool SaveManager::ReadRecord(const Instance& record, std::string_view text, const ProblemHandler& onProblem) {
     bool isWhole = true;
     const auto report = [&](const std::string& problem) {
-        Log::Error("SaveManager cant parse json " + name + " error " + problem);
+        onProblem(problem);
         isWhole = false;
     };
     Json::ReadOptions options;
@@ -184,7 +238,6 @@ bool SaveManager::Parse(const std::string& name, const std::string& text, const 
     } catch (const std::exception& error) {
         report(error.what());
     }
-    if (!isWhole) SetAside(name);
     return isWhole;
 }
 
@@ -193,6 +246,7 @@ std::string SaveManager::LoadJsonFromFile(const std::string& name) {
     try {
         if (fs::exists(GetFilePath(name))) {
             text = Files::Read(GetFilePath(name));
+            // Every write replaces a file whole, so an empty one can only be damage: it is reported and kept.
             if (text.empty()) throw std::runtime_error("the file is empty");
         }
         if (text.starts_with(ByteOrderMark)) text.erase(0, ByteOrderMark.size());
@@ -214,14 +268,15 @@ bool SaveManager::SaveJsonToFile(const std::string& name, const std::string& tex
         _pass ? _pass->Add(name + _settings.SaveFileExt, stored) : Files::WriteAtomically(GetFilePath(name), stored);
         return true;
     } catch (const std::exception& error) {
-        ReportFailedWrite(name, error.what());
+        Fail("SaveManager SaveJsonToFile " + name + " error " + error.what());
         return false;
     }
 }
 
-void SaveManager::ReportFailedWrite(const std::string& name, const std::string& cause) {
-    Log::Error("SaveManager SaveJsonToFile " + name + " error " + cause);
+void SaveManager::Fail(const std::string& message) {
+    Log::Error(message);
     ++_failedWrites;
+    _causes.Add(message);
 }
 
 void SaveManager::BackUpIfLoadingComplained() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "Engine/Object/Event.h"
@@ -59,6 +60,11 @@ public:
     /// So after any error since the store was made, this backs up the metadata and every record that has been read.
     void BackUpIfLoadingComplained();
 
+    using ProblemHandler = std::function<void(const std::string& problem)>;
+    /// Fills a record, or the metadata, from its text as the store reads a file: an entry that cannot be read is told
+    /// of and left out, and what was read before a fault stays. False when anything was told of.
+    static bool ReadRecord(const Instance& record, std::string_view text, const ProblemHandler& onProblem);
+
     std::filesystem::path GetFilePath(const std::string& name) const;
     static std::filesystem::path GetDirectoryPath(const std::string& name);
 
@@ -84,7 +90,12 @@ private:
     std::vector<ISaveEntity*> SaveOwners();
     /// True when the metadata went into the pass or was written.
     bool SaveMetadata();
-    void ReportFailedWrite(const std::string& name, const std::string& cause);
+    /// Replaces the files together. False, with the cause logged, when it cannot.
+    bool Commit();
+    /// Logs a failure and counts it against the pass.
+    void Fail(const std::string& message);
+    /// Warns that a pass was dropped, when a cause has come up that no warning has told of since the last success.
+    void WarnOfNewCauses();
     void SetAside(const std::string& name);
     void BackUp(const std::string& name);
     /// The backup folders that hold a copy of the file, oldest first.
@@ -100,6 +111,9 @@ private:
     OrderedSet<const Object*> _lockedBy;
     bool _metadataDirty = false;
     int _failedWrites = 0;
+    /// The failures since the last pass that was committed, and how many of them a warning has told of.
+    OrderedSet<std::string> _causes;
+    size_t _warnedCauses = 0;
     /// The files of the pass that is running.
     std::optional<FileBatch> _pass;
     /// The texts that could not be written outside a pass, where no dirty flag remembers them.

@@ -4,7 +4,7 @@
 
 namespace Fernhollow {
 
-DESCRIBE(SaveSettings) {
+DESCRIBE(SaveSettings, "Fernhollow.Subsystem.Save.SaveSettings") {
     type.Field("AutosaveDelay", &SaveSettings::AutosaveDelay)
         .Field("SaveDirectoryName", &SaveSettings::SaveDirectoryName)
         .Field("SaveFileExt", &SaveSettings::SaveFileExt)

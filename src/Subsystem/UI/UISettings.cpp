@@ -21,7 +21,7 @@ DESCRIBE(BubbleZoomSettings) {
         .Field("scaleCurve", &BubbleZoomSettings::scaleCurve);
 }
 
-DESCRIBE(UISettings) {
+DESCRIBE(UISettings, "Fernhollow.Subsystem.UI.UISettings") {
     type.Field("uiSceneName", &UISettings::uiSceneName)
         .Field("fadeSettings", &UISettings::fadeSettings)
         .Field("windows", &UISettings::windows)

@@ -280,6 +280,10 @@ TEST_F(SaveManagerTest, AnythingThatFailsInAPassKeepsEveryFileAndEveryChangeForT
          [](SaveManager&) { throw std::runtime_error("dropped it"); },
          nullptr,
          {HasSubstr("SaveManager Clumsy Save error dropped it")}},
+        {"the owner throws what is no standard exception",
+         [](SaveManager&) { throw 7; },
+         nullptr,
+         {HasSubstr("SaveManager Clumsy Save error an unknown exception")}},
         {"the text cannot be made",
          [](SaveManager& store) {
              AcornSave acorn;
@@ -287,7 +291,7 @@ TEST_F(SaveManagerTest, AnythingThatFailsInAPassKeepsEveryFileAndEveryChangeForT
              store.Set(acorn);
          },
          nullptr,
-         {HasSubstr("SaveJsonToFile AcornSave error rotten")}},
+         {HasSubstr("SaveManager cant make json AcornSave error rotten")}},
         {"a folder is in the way",
          [&](SaveManager& store) { fs::create_directory(inTheWay), store.Set(AcornSave{}); },
          [&](SaveManager&) { fs::remove(inTheWay); },
@@ -327,6 +331,42 @@ TEST_F(SaveManagerTest, AnythingThatFailsInAPassKeepsEveryFileAndEveryChangeForT
         EXPECT_EQ(committing + saved, 2);
         Restart();
     }
+}
+
+TEST_F(SaveManagerTest, ALastingFailureAsksNoOwnerInVainAndIsWarnedOfOncePerCause) {
+    Boot();
+    int drafts = 0;
+    Clumsy& clumsy = Get<Clumsy>();
+    clumsy.fault = [&] { ++drafts; };
+    const auto warnings = [this] {
+        return std::ranges::count_if(
+            Lines(), [](const std::string& line) { return line.find("kept every file") != std::string::npos; });
+    };
+
+    // The squirrel's record is left over from a write outside a pass, and fails again at the head of each pass.
+    BreakSaveFolder();
+    Owner().Save();
+    clumsy.SetDirty(true);
+    for (int pass = 0; pass < 3; ++pass) Store().Save();
+    EXPECT_EQ(drafts, 0);
+    EXPECT_TRUE(clumsy.Dirty());
+    EXPECT_EQ(warnings(), 1);
+
+    // Another cause is told of once more, and so is the first after a pass has gone through.
+    clumsy.fault = [&] { throw std::runtime_error("dropped it"); };
+    fs::remove(DataFolder() / "save");
+    for (int pass = 0; pass < 3; ++pass) Store().Save();
+    EXPECT_EQ(warnings(), 2);
+    clumsy.fault = [&] { ++drafts; };
+    Store().Save();
+    EXPECT_EQ(drafts, 1);
+    EXPECT_FALSE(clumsy.Dirty());
+    BreakSaveFolder();
+    Owner().SetCount(4);
+    for (int pass = 0; pass < 3; ++pass) Store().Save();
+    EXPECT_EQ(warnings(), 3);
+    TakeErrors();
+    fs::remove(DataFolder() / "save");
 }
 
 TEST_F(SaveManagerTest, APassNeitherMakesNorFreesAFileOnceItsDraftsExist) {

@@ -12,7 +12,7 @@ void BankSettings::Init() {
     }
 }
 
-DESCRIBE(BankSettings) {
+DESCRIBE(BankSettings, "Fernhollow.Core.Bank.BankSettings") {
     type.Field("supplyCurrancyCategory", &BankSettings::supplyCurrancyCategory)
         .Field("PurchaseSettings", &BankSettings::PurchaseSettings)
         .Field("BankGroups", &BankSettings::BankGroups);

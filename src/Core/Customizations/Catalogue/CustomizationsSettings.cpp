@@ -46,7 +46,7 @@ CustomizationRandomPresetSettings* CustomizationsSettings::FindPreset(const std:
     return FindByID(RandomPresets, presetID);
 }
 
-DESCRIBE(CustomizationsSettings) {
+DESCRIBE(CustomizationsSettings, "Fernhollow.Core.Customizations.CustomizationsSettings") {
     using S = CustomizationsSettings;
     type.Field("PetsCustomizations", &S::PetsCustomizations)
         .Field("RoomsCustomizations", &S::RoomsCustomizations)

@@ -4,7 +4,7 @@
 
 namespace Fernhollow {
 
-DESCRIBE(SpawnerSettings) {
+DESCRIBE(SpawnerSettings, "Fernhollow.Core.Merge.SpawnerSettings") {
     type.Field("minutesByOneHardCurrency", &SpawnerSettings::minutesByOneHardCurrency);
 }
 

@@ -23,7 +23,7 @@ void PetsSettings::WhenLoaded() {
     for (const auto& pet : PetsSettingsList) PetsSettingsByID.Add(pet->ID, pet);
 }
 
-DESCRIBE(PetsSettings) {
+DESCRIBE(PetsSettings, "Fernhollow.Core.Pets.PetsSettings") {
     using S = PetsSettings;
     type.Field("petSceneName", &S::petSceneName)
         .Field("MoodColors", &S::MoodColors)

@@ -29,7 +29,7 @@ DESCRIBE(DailyDealsSlotSettings) {
         .Field("ViewIndex", &Slot::ViewIndex);
 }
 
-DESCRIBE(DailyDealsSettings) {
+DESCRIBE(DailyDealsSettings, "Fernhollow.Game.BankOffers.DailyDealsSettings") {
     using Settings = DailyDealsSettings;
     type.Field("ResetAllOffersTime", &Settings::ResetAllOffersTime)
         .Field("ResetAllOffersPrice", &Settings::ResetAllOffersPrice)

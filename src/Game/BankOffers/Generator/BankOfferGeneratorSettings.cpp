@@ -8,7 +8,7 @@ DESCRIBE(BuyingTypeWeighted) {
     type.Field("_buyingType", &BuyingTypeWeighted::BuyingType).Field("_weight", &BuyingTypeWeighted::weight);
 }
 
-DESCRIBE(BankOfferGeneratorSettings) {
+DESCRIBE(BankOfferGeneratorSettings, "Fernhollow.Game.BankOffers.BankOfferGeneratorSettings") {
     using Settings = BankOfferGeneratorSettings;
     type.Field("NeedModifier", &Settings::NeedModifier)
         .Field("RareModifier", &Settings::RareModifier)

@@ -27,7 +27,7 @@ int CurrencyConverts::ConvertSoftToHard(int amount) const {
     return TruncateToInt(static_cast<float>(amount) / HardToSoft() + 0.5f);
 }
 
-DESCRIBE(CurrencyConversionsSettings) {
+DESCRIBE(CurrencyConversionsSettings, "Fernhollow.Game.BankOffers.CurrencyConversionsSettings") {
     using Rates = CurrencyConversionsSettings;
     type.Field("HardToSoft", &Rates::HardToSoft)
         .Field("SoftToReal", &Rates::SoftToReal)

@@ -4,7 +4,7 @@
 
 namespace Fernhollow {
 
-DESCRIBE(BuyEnergySettings) {
+DESCRIBE(BuyEnergySettings, "Fernhollow.Game.Shop.BuyEnergySettings") {
     type.Field("FreeTicketExchange", &BuyEnergySettings::FreeTicketExchange)
         .Field("BuyExchanges", &BuyEnergySettings::BuyExchanges)
         .Field("BuyMergeItemExchanges", &BuyEnergySettings::BuyMergeItemExchanges);

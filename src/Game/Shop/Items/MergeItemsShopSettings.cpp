@@ -12,7 +12,7 @@ DESCRIBE(MergeItemSlotSettings) {
         .Field("MaxCount", &Rule::MaxCount);
 }
 
-DESCRIBE(MergeItemsShopSettings) {
+DESCRIBE(MergeItemsShopSettings, "Fernhollow.Game.Shop.MergeItemsShopSettings") {
     using Settings = MergeItemsShopSettings;
     type.Field("UpdateExchanges", &Settings::UpdateExchanges)
         .Field("RefreshInMinutes", &Settings::RefreshInMinutes)

@@ -21,7 +21,7 @@ Sprite* QuestPortraitProvider::Get(const Quest& quest) const {
     return found == _portraits.end() ? nullptr : found->Portrait.Get();
 }
 
-DESCRIBE(QuestPortraitsSettings) {
+DESCRIBE(QuestPortraitsSettings, "Fernhollow.Submodule.Brook.Quests.QuestPortraitsSettings") {
     type.Field("QuestPortraits", &QuestPortraitsSettings::QuestPortraits);
 }
 

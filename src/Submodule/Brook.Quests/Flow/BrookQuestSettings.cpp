@@ -34,7 +34,7 @@ DESCRIBE(AdditionalQuestSettings) {
         .Field("AdditionalQuests", &AdditionalQuestSettings::AdditionalQuests);
 }
 
-DESCRIBE(BrookQuestSettings) {
+DESCRIBE(BrookQuestSettings, "Fernhollow.Submodule.Brook.Quests.BrookQuestSettings") {
     type.Field("AdditionalQuestsSettings", &BrookQuestSettings::AdditionalQuestsSettings)
         .Field("QuestChains", &BrookQuestSettings::QuestChains);
 }

@@ -4,7 +4,7 @@
 
 namespace Fernhollow {
 
-DESCRIBE(LevelRewardsSettings) {
+DESCRIBE(LevelRewardsSettings, "Fernhollow.Submodule.MergePanels.LevelRewardsSettings") {
     type.Field("Rewards", &LevelRewardsSettings::Rewards);
 }
 

@@ -31,7 +31,7 @@ DESCRIBE(PetQuestChain) {
     type.Field("PetID", &PetQuestChain::PetID).Field("QuestsByLevel", &PetQuestChain::QuestsByLevel);
 }
 
-DESCRIBE(PetStartedQuestsSettings) {
+DESCRIBE(PetStartedQuestsSettings, "Fernhollow.Submodule.Pets.Quests.PetStartedQuestsSettings") {
     type.Field("Chains", &PetStartedQuestsSettings::Chains);
 }
 
