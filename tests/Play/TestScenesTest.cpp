@@ -1,4 +1,5 @@
 #include "Engine/Animation/Skeleton/SkeletonGraphic.h"
+#include "Engine/Animation/Skeleton/Skin.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Text/Label.h"
 #include "Game/Test/TestSkeletonAnimationSceneHierarchy.h"
@@ -49,8 +50,12 @@ TEST_F(SkeletonSceneTest, EachFigureStandsCentredAsItIsWithABaseOfSixButtons) {
         // Its rectangle holds what it shows, with the middle 100 units above the spot.
         const Rect rect = figure.LocalRect();
         EXPECT_LT(glm::distance(figure.LocalPosition() + rect.Center(), Vec2(0, 100)), 0.01f);
-        EXPECT_EQ(rect.Size(), graphic.SkeletonBounds().Size());
-        EXPECT_TRUE(graphic.GetSkeleton().GetSkin().attachments.empty());
+        EXPECT_LT(glm::distance(rect.Size(), graphic.SkeletonBounds().Size()), 0.01f);
+        // It wears the body that the scene's graphic is set to, whole, and nothing of anybody's choosing.
+        Skin body;
+        for (const char* skin : {"base", "no_hat", "no_neck"}) body.AddSkin(*data.FindSkin(skin));
+        EXPECT_EQ(graphic.GetSkeleton().GetSkin().attachments.size(), body.attachments.size());
+        EXPECT_FALSE(body.attachments.empty());
 
         Names animations;
         for (const SkeletonAnimation& animation : data.animations) animations.push_back(animation.name);

@@ -53,7 +53,7 @@ std::vector<Ref<SkeletonData>> TestSkeletonAnimationSceneHierarchy::GetSkeletons
 
 void TestSkeletonAnimationSceneHierarchy::OnValueChanged(int index) {
     SkeletonData& skeleton = *_skeletons.at(index);
-    // The figure wears what it wears afresh: this scene shows the skeleton as it is, and changes no skin.
+    // The figure wears what its graphic is set to wear: this scene shows the skeleton as it is, and changes no skin.
     SkeletonContainer->SetData(&skeleton);
     SkeletonContainer->FitRectToBounds();
     SceneObject& figure = SkeletonContainer->GetObject();

@@ -8,7 +8,6 @@ namespace Fernhollow::Engine {
 
 void SkeletonGraphic::SetData(SkeletonData* data) {
     _data = data;
-    _skins.clear();
     _animation.clear();
     _skeleton = nullptr;
     _state = nullptr;

@@ -9,7 +9,8 @@ namespace Fernhollow::Engine {
 class SkeletonGraphic final : public Graphic {
 public:
     SkeletonData* Data() const { return _data; }
-    /// Starts afresh with another figure: no skin and no animation.
+    /// Starts afresh with another figure, in the skins that the graphic is set to wear and with no animation, as a
+    /// graphic that a template gives the figure would.
     void SetData(SkeletonData* data);
 
     /// These two can be used before the component wakes. They throw when there is no data.
