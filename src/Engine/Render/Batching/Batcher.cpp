@@ -1,5 +1,7 @@
 #include "Engine/Render/Batching/Batcher.h"
 
+#include <algorithm>
+
 namespace Fernhollow::Engine {
 namespace {
 
@@ -46,6 +48,14 @@ void AppendClipped(std::vector<Vertex>& out, std::span<const Vertex> vertices, c
 
 }  // namespace
 
+void Batcher::Clear() {
+    for (size_t index = 0; index < _count; ++index) {
+        _room = std::max(_room, _batches[index].vertices.capacity());
+        if (_footprints[index].Capacity() > _footprints[_largestFootprint].Capacity()) _largestFootprint = index;
+    }
+    _count = 0;
+}
+
 void Batcher::Add(const Mesh& mesh, const Affine& placement, const Color& color, const Bounds& clip) {
     const Color32 bytes = ToColor32(color);
     for (const Mesh::Part& part : mesh.Parts()) {
@@ -85,16 +95,22 @@ void Batcher::Open(Texture* texture, BlendMode blend) {
         _footprints.emplace_back();
     }
     _footprints[_count].Clear();
+    _footprints[_count].Reserve(_footprints[_largestFootprint]);
     Batch& batch = _batches[_count++];
     batch.texture = texture;
     batch.blend = blend;
     batch.vertices.clear();
-    batch.vertices.reserve(MinimumRoom);
+    batch.vertices.reserve(_room);
 }
 
 void Batcher::Footprint::Clear() {
     _boxes.clear();
     _runs.clear();
+}
+
+void Batcher::Footprint::Reserve(const Footprint& other) {
+    _boxes.reserve(other._boxes.capacity());
+    _runs.reserve(other._runs.capacity());
 }
 
 void Batcher::Footprint::Add(const Bounds& box) {

@@ -19,8 +19,8 @@ struct Batch {
 /// make three batches, and the picture is the same as if they were drawn one by one.
 class Batcher {
 public:
-    /// Forgets the batches and keeps their memory.
-    void Clear() { _count = 0; }
+    /// Forgets the batches and keeps their memory, and gives each the room that the largest has needed.
+    void Clear();
 
     /// `clip` is in the space that `placement` leads to.
     void Add(const Mesh& mesh, const Affine& placement, const Color& color, const Bounds& clip);
@@ -32,6 +32,9 @@ private:
     class Footprint {
     public:
         void Clear();
+        /// Makes room for as many boxes as the other has ever held.
+        void Reserve(const Footprint& other);
+        size_t Capacity() const { return _boxes.capacity(); }
         void Add(const Bounds& box);
         bool Overlaps(const Bounds& box) const;
 
@@ -42,8 +45,9 @@ private:
         std::vector<Bounds> _runs;
     };
 
-    /// Vertices that every batch has room for. Batches are reused in order, and a label that gains a letter shifts
-    /// what each one holds: with this much room, a screen that only counts down draws without allocating.
+    /// Vertices that every batch has room for at least. Batches are reused in order, and a label that gains a letter
+    /// shifts what each one holds, so every batch is given the room of the largest: a screen that only counts down
+    /// then draws without allocating.
     static constexpr size_t MinimumRoom = 512;
 
     Batch& BatchFor(Texture* texture, BlendMode blend, const Bounds& box);
@@ -52,6 +56,9 @@ private:
     std::vector<Batch> _batches;
     std::vector<Footprint> _footprints;
     size_t _count = 0;
+    size_t _room = MinimumRoom;
+    /// The footprint that has had room for the most boxes so far.
+    size_t _largestFootprint = 0;
 };
 
 }  // namespace Fernhollow::Engine
