@@ -4,14 +4,18 @@
 
 namespace Fernhollow::Engine {
 
-void ReportException(const std::exception_ptr& exception) {
+std::optional<std::string> WhatOf(const std::exception_ptr& exception) {
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& error) {
-        Console::Write(LogKind::Exception, error.what());
+        return error.what();
     } catch (...) {
-        Console::Write(LogKind::Exception, "Unknown exception");
+        return std::nullopt;
     }
+}
+
+void ReportException(const std::exception_ptr& exception) {
+    Console::Write(LogKind::Exception, WhatOf(exception).value_or("Unknown exception"));
 }
 
 }  // namespace Fernhollow::Engine

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <exception>
+#include <optional>
+#include <string>
 
 namespace Fernhollow::Engine {
+
+/// What the exception says of itself; none when it is not a `std::exception` and so says nothing.
+std::optional<std::string> WhatOf(const std::exception_ptr& exception);
 
 /// Writes the exception to the console.
 void ReportException(const std::exception_ptr& exception);

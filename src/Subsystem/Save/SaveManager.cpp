@@ -70,13 +70,7 @@ private:
 
 /// What the exception that is being handled says of itself.
 std::string CurrentCause() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "an unknown exception";
-    }
+    return WhatOf(std::current_exception()).value_or("an unknown exception");
 }
 
 std::optional<std::string> TryRead(const fs::path& file) {
