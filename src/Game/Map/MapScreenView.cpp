@@ -141,7 +141,7 @@ void MapScreenView::FocusOnBuilding(const std::string& id, float scale, bool ins
     if (!building) return;
     _focusedBuilding = building;
     KeepLandCovering();
-    const float limited = std::clamp(scale, _scroll->minScale, _scroll->maxScale);
+    const float limited = _scroll->Limited(scale);
     AimAt(*building, limited);
     if (instant) {
         _scroll->SetScale(limited);

@@ -1,7 +1,5 @@
 #include "Subsystem/UI/Widgets/ScrollRectWithZoom.h"
 
-#include <algorithm>
-
 #include "Engine/Input/Input.h"
 #include "Engine/Reflection/Describe.h"
 #include "Engine/Scene/SceneObject.h"
@@ -22,8 +20,7 @@ float PinchDistance() {
 }  // namespace
 
 void ScrollRectWithZoom::SetScale(float scale) {
-    // Unlike std::clamp, this stays defined while a screen moves one limit past the other.
-    Content().SetScale(std::min(std::max(scale, minScale), maxScale));
+    Content().SetScale(Limited(scale));
 }
 
 void ScrollRectWithZoom::OnBeginDrag(const PointerEvent& event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "Engine/Widgets/Scrolling/ScrollView.h"
 
 namespace Fernhollow {
@@ -10,6 +12,9 @@ class ScrollRectWithZoom final : public ScrollView {
 public:
     /// Clamped to the limits. The content is not moved.
     void SetScale(float scale);
+    /// The scale kept to the limits. Unlike `std::clamp`, it stays defined while a screen moves one limit past the
+    /// other.
+    float Limited(float scale) const { return std::min(std::max(scale, minScale), maxScale); }
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
