@@ -12,7 +12,7 @@ namespace Fernhollow {
 
 void EnergyRateText::WhenEnabled() {
     if (!_label) _label = GetObject().GetComponent<Label>();
-    const auto* energy = dynamic_cast<RegeneratedResource*>(_resources->GetResource(GameResourceType::Energy));
+    const auto* energy = Cast<RegeneratedResource>(_resources->GetResource(GameResourceType::Energy));
     if (!energy) return Log::Error("Energy is not a resource that comes back, so {0} cannot say how fast", _term.Key);
     _label->SetText(GetLocalizedFormat(_term.Key, energy->regenerationCount, RoundToInt(energy->regenerationTime)));
 }
